@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds and runs every test: once as a normal build, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Installs what is missing first. Fails on any failing test or sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh test
+
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+jobs=$(nproc)
+
+echo "==> Building and testing (build/test)"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "==> Building and testing under AddressSanitizer + UndefinedBehaviorSanitizer (build/asan)"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRAV_SANITIZE=ON "${launcher[@]}"
+cmake --build build/asan -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|cups"
+echo "==> All tests passed."

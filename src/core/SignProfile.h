@@ -1,0 +1,23 @@
+// The sign profile table and StarSignDescription.
+#pragma once
+
+#include <string>
+
+struct Reading;
+
+struct SignProfileRow {
+    const char* Element;
+    const char* RulingPlanet;
+    const char* LuckyNumber;
+    const char* LuckyColor;
+    const char* LuckyDay;
+    const char* Compatibility;
+    const char* BirthStone;
+    const char* Quality;
+};
+
+// One row per sign, in sign order.
+extern const SignProfileRow kSignProfiles[12];
+
+// Fills the eleven profile fields for an exact sign name; an unknown name changes nothing.
+void StarSignDescription(Reading& reading, const std::string& StarSign);

@@ -1,0 +1,49 @@
+// The shared look of every window: twips, colours, fonts and link labels.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+
+class QWidget;
+
+namespace look {
+
+// Layouts are given in twips; 15 twips make one logical pixel.
+constexpr int px(int twips) { return twips / 15; }
+inline QRect rect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kCyan{0, 255, 255};
+inline const QColor kOrange{255, 128, 0};
+inline const QColor kPink{255, 128, 255};
+inline const QColor kLavender{128, 128, 255};
+inline const QColor kTeal{0, 128, 128};
+
+// Verdana where installed, else a sans-serif fallback of the same metrics class.
+QFont verdana(double points, bool bold = false, bool underline = false);
+// The old dialog face; falls back to the system sans-serif.
+QFont msSansSerif(double points, bool bold = false);
+
+// Black background for a window or frame (child widgets inherit it).
+void paintBlack(QWidget* widget);
+void setTextColor(QWidget* widget, const QColor& color);
+
+// A label that acts as a link: orange, bold, underlined, centred, pointing hand, acts on one click.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& objectName, QWidget* parent, bool blackBackground);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace look
