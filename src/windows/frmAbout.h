@@ -15,5 +15,7 @@ public:
     void lblCobrand_Click();
 
 private:
+    void createContents();
+
     Desktop& desktop_;
 };

@@ -5,6 +5,9 @@
 #include <functional>
 
 class Desktop;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
 
 class frmExitScreen : public QWidget {
     Q_OBJECT
@@ -24,8 +27,30 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createHeader(const std::function<double()>& draw);
+    void createReferralFrame();
+    void createDownloadFrame();
+    QLineEdit* createBox(const QString& name, const QString& placeholder, QWidget* frame, int left, int top);
+    QString placeholderOf(QObject* box) const;
+    QString textOf(QObject* box) const;
+    void setTextOf(QObject* box, const QString& text);
+    void refuseSpace(QLineEdit* box);
+    void leaveOnce();
+
     Desktop& desktop_;
     int appealIndex_ = 0;
+    bool left_ = false;
+
+    QCheckBox* Check1_ = nullptr;
+    QLineEdit* txtName_ = nullptr;
+    QLineEdit* txtEmail_ = nullptr;
+    QLineEdit* txtFriendName_ = nullptr;
+    QLineEdit* txtFriendEmail_ = nullptr;
+    QPlainTextEdit* txtMessage_ = nullptr;
+
+    // The values of the last submission, trimmed, in form order.
+    QString name_, email_, message_, friendName_, friendEmail_;
 };

@@ -1,0 +1,117 @@
+// The about window: its texts, its two links and its OK button.
+#include "FakeDesktop.h"
+#include "MakerHost.h"
+#include "content/BannerTexts.h"
+#include "shell/modHelp.h"
+#include "windows/frmAbout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void showsItsTexts_data();
+    void showsItsTexts();
+    void everyTextFitsItsPlace();
+    void linksOpenTheirPages_data();
+    void linksOpenTheirPages();
+    void okCloses();
+};
+
+void TestFrmAbout::showsItsTexts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("title") << "Label2"
+                           << "Kestrav Financial Astrology v1.10";
+    QTest::newRow("description") << "Label1" << QString::fromStdString(AboutDescriptionText());
+    QTest::newRow("home page link") << "lblHomePage"
+                                    << "Click here to visit " KESTRAV_MAKER_HOST;
+    QTest::newRow("offer") << "Label3" << QString::fromStdString(AboutOfferText());
+    QTest::newRow("offer link") << "lblCobrand"
+                                << "Click here for more details";
+}
+
+void TestFrmAbout::showsItsTexts() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    FakeDesktop desktop;
+    frmAbout about(desktop);
+    QCOMPARE(about.windowTitle(), QStringLiteral("Kestrav Financial Astrology v1.10"));
+    QVERIFY(about.isModal());
+    QVERIFY(!about.windowIcon().isNull());
+    auto* label = about.findChild<QLabel*>(control);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QVERIFY(!label->accessibleName().isEmpty());
+    QCOMPARE(about.findChild<QPushButton*>("cmdOK")->text(), QStringLiteral("OK"));
+    QVERIFY(!about.findChild<QLabel*>("picIcon")->pixmap().isNull());
+}
+
+void TestFrmAbout::everyTextFitsItsPlace() {
+    FakeDesktop desktop;
+    frmAbout about(desktop);
+    about.show();
+    QCOMPARE(about.width(), 460); // 6900 twips
+    const QRect client = about.rect();
+    const auto labels = about.findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        QVERIFY2(client.contains(label->geometry()), qPrintable(label->objectName()));
+        if (label->text().isEmpty())
+            continue;
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->objectName()));
+        else
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->objectName()));
+    }
+    // Nothing runs into the OK button.
+    const QRect ok = about.findChild<QPushButton*>("cmdOK")->geometry();
+    QVERIFY(client.contains(ok));
+    for (const QLabel* label : labels)
+        QVERIFY2(!label->geometry().intersects(ok), qPrintable(label->objectName()));
+}
+
+void TestFrmAbout::linksOpenTheirPages_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("pageKey");
+    // The offer link opens the full-brand page, the offer written just above it.
+    QTest::newRow("offer link") << "lblCobrand"
+                                << "fully-branded";
+    QTest::newRow("home page link") << "lblHomePage"
+                                    << "home-page";
+}
+
+void TestFrmAbout::linksOpenTheirPages() {
+    QFETCH(QString, control);
+    QFETCH(QString, pageKey);
+    FakeDesktop desktop;
+    frmAbout about(desktop);
+    about.show();
+    auto* label = about.findChild<QLabel*>(control);
+    QVERIFY(label);
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(desktop.openedUrls, QStringList{WebPageAddress(pageKey)});
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(desktop.openedUrls, QStringList({WebPageAddress(pageKey), WebPageAddress(pageKey)}));
+    QVERIFY(about.isVisible());
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void TestFrmAbout::okCloses() {
+    FakeDesktop desktop;
+    frmAbout about(desktop);
+    about.open();
+    QVERIFY(about.isVisible());
+    QTest::mouseClick(about.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+    QVERIFY(desktop.openedUrls.isEmpty());
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "test_frmAbout.moc"
