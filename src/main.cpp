@@ -1,0 +1,26 @@
+// Kestrav Financial Astrology: starts the application object and runs the event loop.
+#include "MakerHost.h"
+#include "shell/Application.h"
+#include "shell/QtDesktop.h"
+#include "windows/Look.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The settings store is addressed by this name.
+    QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRAV_APP_ID));
+    QApplication::setWindowIcon(look::programIcon());
+    // The program ends only through ExitApplication, never because its last window closed for a move.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtDesktop desktop;
+    KestravApplication application(desktop);
+    application.StartApplication(QApplication::arguments());
+    // A second copy has already ended during start-up, before any event loop ran.
+    if (application.hasEnded())
+        return 0;
+    return QApplication::exec();
+}

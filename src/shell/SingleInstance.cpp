@@ -1,0 +1,41 @@
+#include "shell/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+QString SingleInstance::defaultLockPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        name = QStringLiteral("kestrav-financial-astrology");
+    return folder + QLatin1Char('/') + name + QStringLiteral(".lock");
+}
+
+SingleInstance::SingleInstance(QString lockPath) : path_(std::move(lockPath)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::acquire() {
+    if (lock_ && lock_->isLocked())
+        return true;
+    lock_ = std::make_unique<QLockFile>(path_);
+    // A running copy may hold the lock for days: only a dead owner makes it stale, never its age.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+        return true;
+    if (lock_->error() != QLockFile::LockFailedError)
+        return true; // the folder cannot be written: start anyway
+    // Left behind by a copy that crashed? tryLock already checks the owner's PID; check again in case
+    // the file was being written while we looked.
+    if (lock_->removeStaleLockFile() && lock_->tryLock(0))
+        return true;
+    return lock_->error() != QLockFile::LockFailedError;
+}
+
+bool SingleInstance::holdsLock() const {
+    return lock_ && lock_->isLocked();
+}

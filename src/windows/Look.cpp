@@ -1,5 +1,6 @@
 #include "windows/Look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +17,19 @@ QString family(const QString& wanted) {
     return QStringLiteral("DejaVu Sans");
 }
 } // namespace
+
+QIcon programIcon() {
+    // Adding a file decodes the picture at once, so decode the six sizes once per run and share them.
+    // Kept for the whole run on purpose: the pictures must not outlive the application object in a
+    // static destructor.
+    static const QIcon* const icon = [] {
+        auto* loaded = new QIcon;
+        for (int size : {16, 32, 48, 64, 128, 256})
+            loaded->addFile(QStringLiteral(":/icons/kestrav-%1.png").arg(size), QSize(size, size));
+        return loaded;
+    }();
+    return *icon;
+}
 
 QFont verdana(double points, bool bold, bool underline) {
     QFont font(family(QStringLiteral("Verdana")));
@@ -45,6 +59,22 @@ void setTextColor(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+void useStandardColours(QWidget* widget) {
+    // Every role set explicitly, so nothing of the black parent palette leaks in.
+    const QPalette standard = QApplication::palette(widget);
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, standard.brush(g, r));
+        }
+    }
     widget->setPalette(palette);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QRect>
 
@@ -24,6 +25,9 @@ inline const QColor kPink{255, 128, 255};
 inline const QColor kLavender{128, 128, 255};
 inline const QColor kTeal{0, 128, 128};
 
+// The program icon in all its sizes, for title bars and icon pictures.
+QIcon programIcon();
+
 // Verdana where installed, else a sans-serif fallback of the same metrics class.
 QFont verdana(double points, bool bold = false, bool underline = false);
 // The old dialog face; falls back to the system sans-serif.
@@ -32,6 +36,8 @@ QFont msSansSerif(double points, bool bold = false);
 // Black background for a window or frame (child widgets inherit it).
 void paintBlack(QWidget* widget);
 void setTextColor(QWidget* widget, const QColor& color);
+// The platform's usual colours for an input control that sits on a black window (white box, dark text).
+void useStandardColours(QWidget* widget);
 
 // A label that acts as a link: orange, bold, underlined, centred, pointing hand, acts on one click.
 class LinkLabel : public QLabel {

@@ -1,0 +1,268 @@
+#include "windows/frmMain.h"
+
+#include "content/BannerTexts.h"
+#include "core/Reading.h"
+#include "core/Signs.h"
+#include "reports/ReadingFiles.h"
+#include "shell/Desktop.h"
+#include "shell/modHelp.h"
+#include "windows/Look.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <limits>
+
+namespace {
+const QString kTitle = QStringLiteral("Kestrav Financial Astrology");
+
+// The Open button's bottom edge plus a small margin.
+constexpr int kClientWidth = 7215;
+constexpr int kClientHeight = 5040 + 375 + 120;
+
+QLabel* cyanCaption(const QString& name, const QString& text, int left, int top, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(look::verdana(8.25, true));
+    look::setTextColor(label, look::kCyan);
+    label->move(look::px(left), look::px(top));
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* pickList(const QString& name, const QString& accessibleName, const QRect& where, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setEditable(false);
+    list->setFont(look::verdana(9));
+    look::useStandardColours(list);
+    list->setGeometry(where);
+    return list;
+}
+
+void selectText(QComboBox* list, const QString& text) {
+    // A value the list does not hold leaves the selection as it is.
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+QPushButton* button(const QString& name, const QString& caption, const QString& accessibleName,
+                    const QFont& font, const QRect& where, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(accessibleName);
+    b->setFont(font);
+    // Enter in the name box must not start anything.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    b->setGeometry(where);
+    return b;
+}
+} // namespace
+
+frmMain::frmMain(Reading& reading, Desktop& desktop, QWidget* parent)
+    : QWidget(parent), reading_(reading), desktop_(desktop) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kestrav Financial Astrology v1.10"));
+    setWindowIcon(look::programIcon());
+    setAccessibleName(QStringLiteral("Birth details"));
+    look::paintBlack(this);
+    setFixedSize(look::px(kClientWidth), look::px(kClientHeight));
+
+    createBanner();
+    createDetails();
+    createBottomBanner();
+    cmdOpen = button(QStringLiteral("cmdOpen"), QStringLiteral("&Open Previously Saved Reading"),
+                     QStringLiteral("Open previously saved reading"), look::verdana(9.75, true),
+                     look::rect(240, 5040, 4845, 375), this);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+
+    setTabOrder(txtName, cboMonth);
+    setTabOrder(cboMonth, cboDate);
+    setTabOrder(cboDate, cboYear);
+    setTabOrder(cboYear, cmdProceed);
+    setTabOrder(cmdProceed, cmdOpen);
+    setTabOrder(cmdOpen, Label61);
+    setTabOrder(Label61, lblCobrand);
+    setTabOrder(lblCobrand, lblFullBrand);
+
+    Form_Load();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    txtName->setFocus();
+}
+
+void frmMain::createBanner() {
+    Label61 = new look::LinkLabel(QStringLiteral("Label61"), this, false);
+    Label61->setText(QString::fromStdString(BoardBannerText()));
+    Label61->setAccessibleName(QStringLiteral("Visit the discussion board"));
+    Label61->setGeometry(look::rect(1192, 0, 4830, 585));
+    connect(Label61, &look::LinkLabel::clicked, this, [this] { OpenHomePage(desktop_); });
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setText(QStringLiteral(
+        "Are you worrying about why you cant save money however hard your try? What kind of person are you "
+        "when it comes to financial dealings? Let Kestrav Financial Astrology help you find your financial "
+        "profile!"));
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setFont(look::verdana(9, true));
+    look::setTextColor(Label3, look::kWhite);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setWordWrap(true);
+    Label3->setGeometry(look::rect(390, 840, 6435, 915));
+}
+
+void frmMain::createDetails() {
+    fraDetails = new QGroupBox(QStringLiteral("Personal Details"), this);
+    fraDetails->setObjectName(QStringLiteral("fraDetails"));
+    fraDetails->setAccessibleName(QStringLiteral("Personal Details"));
+    fraDetails->setFont(look::verdana(9, true));
+    look::paintBlack(fraDetails);
+    look::setTextColor(fraDetails, look::kPink);
+    fraDetails->setGeometry(look::rect(1125, 1875, 4965, 1815));
+
+    Label1 = cyanCaption(QStringLiteral("Label1"), QStringLiteral("Name"), 480, 480, fraDetails);
+    Label2 = cyanCaption(QStringLiteral("Label2"), QStringLiteral("Birth Day"), 180, 930, fraDetails);
+
+    txtName = new QLineEdit(fraDetails);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName->setFont(look::verdana(9, true));
+    txtName->setFrame(false);
+    // No length limit: QLineEdit would stop at 32767 characters.
+    txtName->setMaxLength(std::numeric_limits<int>::max());
+    look::useStandardColours(txtName);
+    txtName->setGeometry(look::rect(1170, 405, 3585, 345));
+    Label1->setBuddy(txtName);
+
+    cboMonth = pickList(QStringLiteral("cboMonth"), QStringLiteral("Birth month"),
+                        look::rect(1170, 855, 1455, 330), fraDetails);
+    cboDate = pickList(QStringLiteral("cboDate"), QStringLiteral("Birth day"),
+                       look::rect(2655, 855, 735, 330), fraDetails);
+    cboYear = pickList(QStringLiteral("cboYear"), QStringLiteral("Birth year"),
+                       look::rect(3420, 855, 1335, 330), fraDetails);
+    Label2->setBuddy(cboMonth);
+
+    cmdProceed = button(QStringLiteral("cmdProceed"), QStringLiteral("&Get My Financial Astrology Reading"),
+                        QStringLiteral("Get my financial astrology reading"), look::verdana(8.25, true),
+                        look::rect(210, 1320, 4545, 375), fraDetails);
+    look::useStandardColours(cmdProceed);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+}
+
+void frmMain::createBottomBanner() {
+    fraFullBrand = new QGroupBox(this);
+    fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
+    fraFullBrand->setAccessibleName(QStringLiteral("Offers"));
+    look::paintBlack(fraFullBrand);
+    fraFullBrand->setGeometry(look::rect(15, 3840, 7185, 855));
+
+    lblFullBrand = new look::LinkLabel(QStringLiteral("lblFullBrand"), fraFullBrand, true);
+    lblFullBrand->setText(QString::fromStdString(FullBrandOfferText()));
+    lblFullBrand->setAccessibleName(QStringLiteral("Full-brand offer"));
+    lblFullBrand->setGeometry(look::rect(120, 165, 6945, 615));
+    connect(lblFullBrand, &look::LinkLabel::clicked, this, [this] { OpenFullBrandPage(desktop_); });
+
+    // Created last, so it lies in front as laid out.
+    lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), fraFullBrand, true);
+    lblCobrand->setText(QString::fromStdString(CoBrandOfferText()));
+    lblCobrand->setAccessibleName(QStringLiteral("Co-brand offer"));
+    lblCobrand->setGeometry(look::rect(120, 160, 6945, 615));
+    connect(lblCobrand, &look::LinkLabel::clicked, this, [this] { OpenCoBrandPage(desktop_); });
+    bringCobrandToFront();
+}
+
+void frmMain::Form_Load() {
+    for (const std::string& month : kMonthNames)
+        cboMonth->addItem(QString::fromStdString(month));
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    for (int year = 1900; year <= 2050; ++year)
+        cboYear->addItem(QString::number(year));
+    cboMonth->setCurrentIndex(0);
+    cboDate->setCurrentIndex(0);
+    cboYear->setCurrentIndex(0);
+}
+
+void frmMain::bringCobrandToFront() {
+    // The one behind is hidden too, so neither a click nor Tab can reach it.
+    lblCobrand->show();
+    lblCobrand->raise();
+    lblFullBrand->hide();
+}
+
+void frmMain::bringFullBrandToFront() {
+    lblFullBrand->show();
+    lblFullBrand->raise();
+    lblCobrand->hide();
+}
+
+bool frmMain::ValidateBirthDetails() {
+    if (TrimSpaces(txtName->text().toStdString()).empty()) {
+        desktop_.message(this, QStringLiteral("Please Enter Your Name"), kTitle, Desktop::Icon::Critical);
+        txtName->setFocus();
+        return false;
+    }
+    const int day = cboDate->currentText().toInt();
+    const int year = cboYear->currentText().toInt();
+    const QString month = cboMonth->currentText();
+    // Every fourth year is a leap year here, 1900 included.
+    const bool leap = year % 4 == 0;
+    if (month == QLatin1String("February") && (day == 30 || day == 31 || (!leap && day == 29))) {
+        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month!"), kTitle,
+                         Desktop::Icon::Information);
+        return false;
+    }
+    const bool thirtyDays = month == QLatin1String("April") || month == QLatin1String("June") ||
+                            month == QLatin1String("September") || month == QLatin1String("November");
+    if (thirtyDays && day == 31) {
+        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month !"), kTitle,
+                         Desktop::Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdProceed_Click() {
+    if (!ValidateBirthDetails())
+        return;
+    FillReading(
+        reading_, txtName->text().toStdString(), static_cast<std::int16_t>(cboDate->currentText().toInt()),
+        cboMonth->currentText().toStdString(), static_cast<std::int16_t>(cboYear->currentText().toInt()));
+    emit readingReady();
+}
+
+void frmMain::proceedWithStoredInput(const std::array<QString, 4>& input) {
+    txtName->setText(input[0]);
+    selectText(cboMonth, input[1]);
+    selectText(cboDate, input[2]);
+    selectText(cboYear, input[3]);
+    cmdProceed_Click();
+}
+
+void frmMain::cmdOpen_Click() {
+    if (const auto input = OpenReading(desktop_, this))
+        proceedWithStoredInput(*input);
+}
+
+void frmMain::OpenReadingFile(const QString& path) {
+    if (const auto input = OpenReadingPath(path, desktop_, this))
+        proceedWithStoredInput(*input);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Never refused; the application tells a move between windows from a real close.
+    emit closing();
+    event->accept();
+}

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 class Desktop;
 struct Reading;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace look {
@@ -35,8 +38,29 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createBanner();
+    void createDetails();
+    void createBottomBanner();
+    void Form_Load();
     bool ValidateBirthDetails();
+    // Puts the four stored inputs of a reading file into the controls and runs the Proceed flow.
+    void proceedWithStoredInput(const std::array<QString, 4>& input);
 
     Reading& reading_;
     Desktop& desktop_;
+
+    look::LinkLabel* Label61 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* fraDetails = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtName = nullptr;
+    QComboBox* cboMonth = nullptr;
+    QComboBox* cboDate = nullptr;
+    QComboBox* cboYear = nullptr;
+    QPushButton* cmdProceed = nullptr;
+    QGroupBox* fraFullBrand = nullptr;
+    look::LinkLabel* lblCobrand = nullptr;
+    look::LinkLabel* lblFullBrand = nullptr;
+    QPushButton* cmdOpen = nullptr;
 };

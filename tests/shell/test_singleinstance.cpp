@@ -1,0 +1,86 @@
+// One copy at a time: a second lock fails, a lock left by a dead copy is taken over.
+#include "shell/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void lockIsInTheRuntimeFolder() {
+        const QString path = SingleInstance::defaultLockPath();
+        QCOMPARE(
+            QFileInfo(path).absolutePath(),
+            QFileInfo(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).absoluteFilePath());
+        QVERIFY(path.endsWith(QCoreApplication::applicationName() + QStringLiteral(".lock")));
+    }
+
+    void secondCopyIsRefused() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("app.lock"));
+        SingleInstance first(path);
+        SingleInstance second(path);
+        QVERIFY(first.acquire());
+        QVERIFY(first.holdsLock());
+        QVERIFY(!second.acquire());
+        QVERIFY(!second.holdsLock());
+    }
+
+    void freedWhenTheFirstCopyEnds() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("app.lock"));
+        {
+            SingleInstance first(path);
+            QVERIFY(first.acquire());
+        }
+        SingleInstance next(path);
+        QVERIFY(next.acquire());
+    }
+
+    void staleLockOfADeadCopyIsTakenOver() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("app.lock"));
+        // A real lock file, then made to name a process that has ended.
+        QByteArray content;
+        {
+            QLockFile model(path);
+            QVERIFY(model.tryLock(0));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            content = file.readAll();
+            model.unlock();
+        }
+        QProcess process;
+        process.start(QStringLiteral("true"), {});
+        QVERIFY(process.waitForStarted());
+        const QByteArray pid = QByteArray::number(process.processId());
+        QVERIFY(process.waitForFinished());
+        const int newline = content.indexOf('\n');
+        QVERIFY(newline > 0);
+        content = pid + content.mid(newline);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QVERIFY(QFile::exists(path));
+
+        SingleInstance next(path);
+        QVERIFY(next.acquire());
+        QVERIFY(next.holdsLock());
+    }
+
+    void unwritableFolderStillStarts() {
+        SingleInstance instance(QStringLiteral("/proc/kestrav-no-such-folder/app.lock"));
+        QVERIFY(instance.acquire());
+        QVERIFY(!instance.holdsLock());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "test_singleinstance.moc"
