@@ -17,7 +17,16 @@ public:
     void cmdPrint_Click();
     void PrintReport();
 
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void createControls();
+    void Form_Load();
+    void Form_Unload();
+
     struct Private;
     Private* d;
 };
