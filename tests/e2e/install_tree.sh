@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# cmake --install puts every file in place, and the pieces name each other consistently:
+# the metainfo launches the desktop entry, whose icon and MIME type are installed too.
+# Usage: install_tree.sh BUILD_DIR APP_ID
+set -euo pipefail
+build_dir=$1
+id=$2
+prefix="$build_dir/e2e-work/install_tree/usr"
+rm -rf "$(dirname "$prefix")"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expected=(bin/kestrav-financial-astrology "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+          share/mime/packages/kestrav-financial-astrology.xml
+          share/icons/hicolor/scalable/apps/kestrav-financial-astrology.svg
+          share/icons/hicolor/scalable/mimetypes/application-x-kestrav-reading.svg)
+for size in 16 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/kestrav-financial-astrology.png"
+               "share/icons/hicolor/${size}x$size/mimetypes/application-x-kestrav-reading.png")
+done
+for file in "${expected[@]}"; do
+    [ -s "$prefix/$file" ] || fail "not installed: $file"
+done
+[ -x "$prefix/bin/kestrav-financial-astrology" ] || fail "the program is not executable"
+for size in 16 32 48 64 128 256; do
+    for icon in apps/kestrav-financial-astrology mimetypes/application-x-kestrav-reading; do
+        actual=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/$icon.png")
+        [ "$actual" = "${size}x$size" ] || fail "$icon.png in ${size}x$size is $actual"
+    done
+done
+desktop="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$desktop"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the desktop entry's icon \"$icon\" is not installed"
+grep -qx 'MimeType=application/x-kestrav-reading;' "$desktop" || fail "the desktop entry does not open reading files"
+grep -q 'type="application/x-kestrav-reading"' "$prefix/share/mime/packages/kestrav-financial-astrology.xml" ||
+    fail "the MIME package does not define application/x-kestrav-reading"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo launches another entry"
+grep -q "<mediatype>application/x-kestrav-reading</mediatype>" "$metainfo" || fail "the metainfo does not name the MIME type"
+appstreamcli validate --no-net "$metainfo" >/dev/null
+echo "installed tree is complete: ${#expected[@]} files"

@@ -1,0 +1,237 @@
+# Shared helpers for the end-to-end tests: a private X server with a window manager, a private
+# session and accessibility bus, isolated settings folders, bounded waits and screenshots.
+# Sourced by the test scripts; they call e2e_start first.
+#
+# The tests see the program as a user and a screen reader do: xdotool types and clicks on the X
+# server, and a11y.py reads the windows' accessibility tree (role, name, state, position) over AT-SPI.
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_PYTHON=/usr/bin/python3
+[ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
+CAPTION="Kestrav Financial Astrology v1.10"
+TITLE="Kestrav Financial Astrology"
+APP_PID=""
+E2E_PIDS=()
+
+log() { printf '[%s] %s\n' "$E2E_NAME" "$*"; }
+
+# Stops everything this test started, newest first.
+e2e_cleanup() {
+    local i
+    if declare -F e2e_extra_cleanup >/dev/null; then e2e_extra_cleanup || true; fi
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+
+# e2e_start NAME BUILD_DIR: isolated folders, Xvfb (skip when it cannot start), openbox, buses.
+e2e_start() {
+    E2E_NAME=$1
+    local build_dir=$2
+    WORK="$build_dir/e2e-work/$E2E_NAME"
+    SHOTS="$build_dir/e2e-screenshots/$E2E_NAME"
+    rm -rf "$WORK" "$SHOTS"
+    mkdir -p "$WORK/home/config" "$WORK/home/run" "$SHOTS"
+    chmod 700 "$WORK/home/run"
+    export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_RUNTIME_DIR="$WORK/home/run"
+    unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME SESSION_MANAGER
+    # Qt talks to the accessibility bus only when asked to or when a screen reader runs.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    SHOT_NUMBER=0
+    trap e2e_cleanup EXIT
+
+    if ! command -v Xvfb >/dev/null; then
+        echo "SKIP: Xvfb is not installed"
+        exit 77
+    fi
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    E2E_PIDS+=($!)
+    local xvfb=$! deadline=$((SECONDS + 15))
+    until [ -s "$WORK/display" ]; do
+        if ! kill -0 "$xvfb" 2>/dev/null || ((SECONDS >= deadline)); then
+            echo "SKIP: Xvfb could not start: $(tail -n 3 "$WORK/xvfb.log")"
+            exit 77
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(sed -n 1p "$WORK/display")"
+
+    # A private session bus, so the accessibility bus and its registry are this test's own.
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    E2E_PIDS+=("${bus##*$'\n'}")
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "the accessibility bus did not start"
+
+    # The window manager may come up before the new server takes clients; then it is started again.
+    local attempt openbox_pid
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
+        openbox_pid=$!
+        E2E_PIDS+=("$openbox_pid")
+        deadline=$((SECONDS + 15))
+        until wm_running || ! kill -0 "$openbox_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.1; done
+        wm_running && break
+    done
+    wm_running || fail "openbox did not start: $(tail -n 3 "$WORK/openbox.log")"
+    log "display $DISPLAY ready"
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
+
+# shot NAME [X-WINDOW]: screenshot of the screen (or of one window with its frame) into SHOTS.
+shot() {
+    SHOT_NUMBER=$((SHOT_NUMBER + 1))
+    LAST_SHOT=$(printf '%s/%02d-%s.png' "$SHOTS" "$SHOT_NUMBER" "$1")
+    if [ -n "${2:-}" ]; then
+        import -frame -window "$2" "$LAST_SHOT" 2>/dev/null || import -window root "$LAST_SHOT"
+    else
+        import -window root "$LAST_SHOT"
+    fi
+}
+
+fail() {
+    echo "FAIL [$E2E_NAME]: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && shot failure 2>/dev/null; then
+        echo "screenshot: $LAST_SHOT" >&2
+    fi
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        echo "--- what the program's windows show (accessibility tree):" >&2
+        a11y "$APP_PID" | grep -v "list item" | cut -f1-6 >&2 || true
+    fi
+    exit 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@" >/dev/null; do
+        ((SECONDS < deadline)) || fail "waited $limit s for $what"
+        sleep 0.1
+    done
+}
+
+# app_start ARGS...: starts the program in the background; APP_PID is its process id.
+app_start() {
+    "$APP" "$@" >>"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    E2E_PIDS+=("$APP_PID")
+}
+
+# app_wait_exit SECONDS: waits for the program to end and sets APP_STATUS to its exit code.
+app_wait_exit() {
+    wait_until "$1" "the program to end" not_running "$APP_PID"
+    APP_STATUS=0
+    wait "$APP_PID" || APP_STATUS=$?
+}
+not_running() { ! kill -0 "$1" 2>/dev/null; }
+
+# a11y [PID]: the accessibility tree of the program, one object a line:
+# depth, role, name, states, x,y,w,h, text (tab separated).
+a11y() { "$E2E_PYTHON" "$E2E_DIR/a11y.py" dump "${1:-$APP_PID}" 2>/dev/null; }
+
+# a11y_find ROLE NAME [STATE] [PID]: lines of shown objects with that role and name (any letter
+# case; "*" for any name), optionally with STATE.
+a11y_find() {
+    a11y "${4:-$APP_PID}" | awk -F'\t' -v r="$1" -v n="$2" -v s="${3:-}" '
+        $2 == r && (n == "*" || tolower($3) == tolower(n)) && index($4, "showing") && (s == "" || index($4, s))'
+}
+a11y_has() { [ -n "$(a11y_find "$@")" ]; }
+
+# a11y_window ROLE NAME [PID]: the shown top-level window that holds such an object, as
+# "x,y,w,h<TAB>states"; the tests tell the program's windows apart by what they hold.
+a11y_window() {
+    a11y "${3:-$APP_PID}" | awk -F'\t' -v r="$1" -v n="$2" '
+        $1 == 1 { top = (index($4, "showing") ? $5 "\t" $4 : "") }
+        $1 > 1 && $2 == r && tolower($3) == tolower(n) && top != "" && found == "" { found = top }
+        END { if (found != "") print found }' | grep .
+}
+# window_active ROLE NAME: that window is shown and has the keyboard focus.
+window_active() { a11y_window "$@" | cut -f2 | grep active >/dev/null; }
+
+# a11y_click ROLE NAME: clicks the middle of a shown object, like a user with a mouse.
+a11y_click() {
+    local where x y w h
+    where=$(a11y_find "$1" "$2" | sed -n 1p | cut -f5)
+    [ -n "$where" ] || fail "nothing to click: $1 \"$2\""
+    IFS=, read -r x y w h <<<"$where"
+    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# xwindow_at "x,y,w,h" [PID]: the X window of the program with that geometry (the accessibility
+# tree gives a window's frame position and client size; X gives the client position).
+xwindow_at() {
+    local x y w h id X Y WIDTH HEIGHT SCREEN WINDOW
+    IFS=, read -r x y w h <<<"$1"
+    for id in $(xdotool search --onlyvisible --pid "${2:-$APP_PID}" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+        if ((WIDTH == w && HEIGHT == h && X >= x && X - x <= 16 && Y >= y && Y - y <= 64)); then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# shot_window NAME ROLE NAME: screenshot of the window that holds that object.
+shot_window() {
+    local where id
+    where=$(a11y_window "$2" "$3" | cut -f1)
+    id=$(xwindow_at "$where") || id=""
+    shot "$1" "$id"
+}
+
+# The windows, told apart by a control each of them holds.
+main_window() { a11y_window "push button" "Get My Financial Astrology Reading"; }
+result_window() { a11y_window "page tab" "Sun Sign Profile"; }
+main_active() { window_active "push button" "Get My Financial Astrology Reading"; }
+result_active() { window_active "page tab" "Sun Sign Profile"; }
+# tab_selected NAME: the result window's tab NAME is the current one.
+tab_selected() { a11y_find "page tab" "$1" | cut -f4 | grep -E 'selected|focused' >/dev/null; }
+exit_screen() { a11y_window "push button" "Refer A Friend Now"; }
+
+# type_text TEXT: types like a person (slowly enough for list boxes' type-to-find).
+type_text() { xdotool type --delay 60 "$1"; }
+keys() { xdotool key --delay 80 "$@"; }
+
+# choose_birth_details NAME MONTH DAY YEAR: fills the birth-details window with the keyboard only.
+choose_birth_details() {
+    wait_until 20 "the birth-details window with the focus in the name box" a11y_has text "*" focused
+    type_text "$1"
+    keys Tab
+    wait_until 10 "the month list to take the focus" a11y_has "combo box" January focused
+    type_text "$2"
+    wait_until 10 "the month list to show $2" a11y_has "combo box" "$2"
+    keys Tab
+    wait_until 10 "the day list to take the focus" a11y_has "combo box" 1 focused
+    type_text "$3"
+    wait_until 10 "the day list to show $3" a11y_has "combo box" "$3"
+    keys Tab
+    wait_until 10 "the year list to take the focus" a11y_has "combo box" 1900 focused
+    type_text "$4"
+    wait_until 10 "the year list to show $4" a11y_has "combo box" "$4"
+}
+
+# expect_sign SIGN: the result window shows that sign name.
+expect_sign() {
+    wait_until 20 "the result window" result_window
+    wait_until 10 "the sign \"$1\" in the result window" a11y_has label "$1"
+}
+
+# Reading files hold four lines, each character moved up by 14 in Windows-1252, each ended by CR LF.
+read_zod() { "$E2E_PYTHON" - "$1" <<'EOF'
+import sys
+data = open(sys.argv[1], "rb").read()
+lines = data.split(b"\r\n")
+assert lines[-1] == b"" and len(lines) == 5, "not four CR LF lines: %r" % data
+print("|".join(bytes(c - 14 for c in line).decode("cp1252") for line in lines[:4]))
+EOF
+}
+
+# not_shown FUNCTION: the window that FUNCTION looks for is not on screen.
+not_shown() { ! "$@" >/dev/null; }

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from the real program on a private X server, one PNG per window,
+# into docs/screenshots/. Usage: tools/screenshots.sh [BUILD_DIR]   (default: build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build_dir=$(realpath -m "${1:-build/release}")
+out="$root/docs/screenshots"
+
+if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+fi
+cmake --build "$build_dir" --target kestrav-financial-astrology
+APP="$build_dir/kestrav-financial-astrology"
+source "$root/tests/e2e/lib.sh"
+e2e_start screenshots "$build_dir"
+mkdir -p "$out"
+
+# keep NAME: copies the last screenshot into the docs folder under NAME.
+keep() { cp "$LAST_SHOT" "$out/$1.png"; echo "wrote docs/screenshots/$1.png"; }
+
+app_start
+wait_until 20 "the birth-details window" main_window
+wait_until 10 "the birth-details window to take the focus" main_active
+choose_birth_details "Ada Lovelace" December 10 1915
+shot_window birth-details "push button" "Get My Financial Astrology Reading" && keep birth-details
+keys alt+g
+expect_sign Sagittarius
+shot_window result "page tab" "Sun Sign Profile" && keep result-sun-sign
+a11y_click "page tab" "Financial Profile"
+wait_until 10 "the Financial Profile tab" tab_selected "Financial Profile"
+shot_window result "page tab" "Sun Sign Profile" && keep result-financial
+
+wait_until 10 "the result window to take the focus" result_active
+keys alt+p
+wait_until 20 "the report window" a11y_window "push button" "Save"
+shot_window report "push button" "Save" && keep report
+keys Escape
+wait_until 10 "the report window to close" not_shown a11y_window "push button" "Save"
+
+wait_until 10 "the result window to take the focus" result_active
+keys alt+h
+wait_until 10 "the Help menu" a11y_has "menu item" "About Software"
+keys a
+wait_until 20 "the about window" a11y_window "push button" "OK"
+shot_window about "push button" "OK" && keep about
+a11y_click "push button" "OK"
+wait_until 10 "the about window to close" not_shown a11y_window "push button" "OK"
+
+wait_until 10 "the result window to take the focus" result_active
+keys alt+x
+wait_until 20 "the exit screen" exit_screen
+shot_window exit-screen "push button" "Refer A Friend Now" && keep exit-screen
+a11y_click "push button" "Exit"
+app_wait_exit 20
