@@ -116,6 +116,8 @@ void frmAbout::createContents() {
     cmdOK->setDefault(true);
     cmdOK->setAccessibleName(QStringLiteral("OK"));
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    // Enter closes the window at once; the links come next in the Tab order.
+    cmdOK->setFocus();
 
     // The client area is fixed; it only grows by what the wrapped texts needed beyond their places.
     setFixedSize(look::px(6900), look::px(3150) + shift);

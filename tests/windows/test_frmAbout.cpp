@@ -18,6 +18,7 @@ private slots:
     void linksOpenTheirPages_data();
     void linksOpenTheirPages();
     void okCloses();
+    void enterClosesAtOnce();
 };
 
 void TestFrmAbout::showsItsTexts_data() {
@@ -108,6 +109,17 @@ void TestFrmAbout::okCloses() {
     about.open();
     QVERIFY(about.isVisible());
     QTest::mouseClick(about.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+    QVERIFY(desktop.openedUrls.isEmpty());
+}
+
+void TestFrmAbout::enterClosesAtOnce() {
+    FakeDesktop desktop;
+    frmAbout about(desktop);
+    about.open();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Accepted));
     QVERIFY(desktop.openedUrls.isEmpty());
