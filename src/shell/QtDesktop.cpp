@@ -64,7 +64,10 @@ QString QtDesktop::saveFileName(QWidget* parent, const QString& title, const QSt
 
 bool QtDesktop::writeFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Flush before commit: the bytes wait in a buffer, and when writing them fails inside commit() (a full
+    // disk) Qt 6.4 still puts the empty new file in place of the old one and reports success.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -25,22 +24,11 @@ struct frmSave::Private {
     bool unloaded = false;
 };
 
-namespace {
-
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kestrav-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace
-
 frmSave::frmSave(const Reading& reading, Desktop& desktop, QWidget* parent)
     : QDialog(parent), d(new Private{reading, desktop}) {
     setObjectName(QStringLiteral("frmSave"));
     setWindowTitle(QStringLiteral("Kestrav Financial Astrology v1.10"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(look::programIcon());
     setModal(true);
     setFont(look::verdana(8.25));
     look::paintBlack(this);
