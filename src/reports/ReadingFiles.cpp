@@ -1,4 +1,5 @@
 #include "reports/ReadingFiles.h"
+#include "shell/ProgramTitle.h"
 
 #include "core/Reading.h"
 #include "reports/ReadingFileFormat.h"
@@ -15,8 +16,6 @@
 #endif
 
 namespace {
-
-const QString kProgramTitle = QStringLiteral("Kestrav Financial Astrology");
 
 // The start of the file, never more than a reader needs. Anything but a regular file (a folder, a pipe,
 // a device) reads as nothing, and opening never waits for a writer on a pipe.
@@ -60,7 +59,7 @@ void SaveReading(const Reading& reading, Desktop& desktop, QWidget* parent) {
         QString text = QStringLiteral("The reading could not be saved.");
         if (!reason.isEmpty())
             text += QStringLiteral("\n\n") + reason;
-        desktop.message(parent, text, kProgramTitle, Desktop::Icon::Critical);
+        desktop.message(parent, text, ProgramTitle(), Desktop::Icon::Critical);
     }
 }
 
@@ -75,7 +74,7 @@ std::optional<StoredInput> OpenReading(Desktop& desktop, QWidget* parent) {
 
 std::optional<StoredInput> OpenReadingPath(const QString& path, Desktop& desktop, QWidget* parent) {
     if (path.right(3) != QLatin1String("zod")) {
-        desktop.message(parent, QStringLiteral("Please Check The File."), kProgramTitle,
+        desktop.message(parent, QStringLiteral("Please Check The File."), ProgramTitle(),
                         Desktop::Icon::Critical);
         return std::nullopt;
     }

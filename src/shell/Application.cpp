@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/ProgramTitle.h"
 
 #include "shell/CoBrand.h"
 #include "shell/Desktop.h"
@@ -16,7 +17,6 @@
 #include <chrono>
 
 namespace {
-const QString kTitle = QStringLiteral("Kestrav Financial Astrology");
 
 // A start-up or exit step that fails is skipped; the next one still runs.
 template <typename Step> void ignoringErrors(Step&& step) {
@@ -73,7 +73,7 @@ double KestravApplication::draw() {
 
 void KestravApplication::StartApplication(const QStringList& arguments) {
     if (!instance_->acquire()) {
-        desktop_.message(nullptr, QStringLiteral("Application is already running"), kTitle,
+        desktop_.message(nullptr, QStringLiteral("Application is already running"), ProgramTitle(),
                          Desktop::Icon::Information);
         ExitApplication();
         return;

@@ -1,4 +1,5 @@
 #include "shell/UpdateReminder.h"
+#include "shell/ProgramTitle.h"
 
 #include "reports/TextScrambler.h"
 #include "shell/Desktop.h"
@@ -58,7 +59,7 @@ void CheckForUpdateReminder(Desktop& desktop) {
         nullptr,
         QStringLiteral(
             "There maybe an update to this software available\rDo you want to check for an update?"),
-        QStringLiteral("Kestrav Financial Astrology"), Desktop::Icon::Information, Desktop::Buttons::YesNo);
+        ProgramTitle(), Desktop::Icon::Information, Desktop::Buttons::YesNo);
     storeToday();
     if (answer == Desktop::Answer::Yes)
         OpenDownloadPage(desktop);

@@ -16,14 +16,24 @@ void OpenWebPage(Desktop& desktop, const QString& address) {
     desktop.openUrl(address);
 }
 
-void OpenHomePage(Desktop& desktop) { OpenWebPage(desktop, WebPageAddress(QStringLiteral("home-page"))); }
-void OpenHelpPage(Desktop& desktop) { OpenWebPage(desktop, WebPageAddress(QStringLiteral("help-web-page"))); }
+void OpenHomePage(Desktop& desktop) {
+    OpenWebPage(desktop, WebPageAddress(QStringLiteral("home-page")));
+}
+void OpenHelpPage(Desktop& desktop) {
+    OpenWebPage(desktop, WebPageAddress(QStringLiteral("help-web-page")));
+}
 void OpenDownloadPage(Desktop& desktop) {
     OpenWebPage(desktop, WebPageAddress(QStringLiteral("download-web-page")));
 }
-void OpenDonatePage(Desktop& desktop) { OpenWebPage(desktop, WebPageAddress(QStringLiteral("donate"))); }
-void OpenFullBrandPage(Desktop& desktop) { OpenWebPage(desktop, WebPageAddress(QStringLiteral("fully-branded"))); }
-void OpenCoBrandPage(Desktop& desktop) { OpenWebPage(desktop, WebPageAddress(QStringLiteral("co-brand"))); }
+void OpenDonatePage(Desktop& desktop) {
+    OpenWebPage(desktop, WebPageAddress(QStringLiteral("donate")));
+}
+void OpenFullBrandPage(Desktop& desktop) {
+    OpenWebPage(desktop, WebPageAddress(QStringLiteral("fully-branded")));
+}
+void OpenCoBrandPage(Desktop& desktop) {
+    OpenWebPage(desktop, WebPageAddress(QStringLiteral("co-brand")));
+}
 void OpenSoftwarePage(Desktop& desktop) {
     OpenWebPage(desktop, WebPageAddress(QStringLiteral("velmorasoftwares")));
 }

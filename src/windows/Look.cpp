@@ -46,6 +46,15 @@ QFont msSansSerif(double points, bool bold) {
     return font;
 }
 
+QLabel* makeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAccessibleName(text);
+    return label;
+}
+
 void paintBlack(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, kBlack);

@@ -12,7 +12,9 @@ class QWidget;
 namespace look {
 
 // Layouts are given in twips; 15 twips make one logical pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 inline QRect rect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
@@ -32,6 +34,9 @@ QIcon programIcon();
 QFont verdana(double points, bool bold = false, bool underline = false);
 // The old dialog face; falls back to the system sans-serif.
 QFont msSansSerif(double points, bool bold = false);
+
+// A plain-text label with its name, font and accessible name set.
+QLabel* makeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent);
 
 // Black background for a window or frame (child widgets inherit it).
 void paintBlack(QWidget* widget);

@@ -1,4 +1,5 @@
 #include "windows/frmAbout.h"
+#include "shell/ProgramTitle.h"
 
 #include "MakerHost.h"
 #include "content/BannerTexts.h"
@@ -13,17 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kCaption = QStringLiteral("Kestrav Financial Astrology v1.10");
-
-QLabel* makeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setAccessibleName(text);
-    return label;
-}
 
 // A wrapped label grows downwards until its whole text shows; returns by how much it grew.
 int growToFit(QLabel* label) {
@@ -47,7 +37,7 @@ void widenLeftwards(QLabel* label, int leftmost) {
 
 frmAbout::frmAbout(Desktop& desktop, QWidget* parent) : QDialog(parent), desktop_(desktop) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(kCaption);
+    setWindowTitle(WindowCaption());
     setWindowIcon(look::programIcon());
     setModal(true);
     createContents();
@@ -64,14 +54,15 @@ void frmAbout::createContents() {
     picIcon->setGeometry(look::rect(105, 60, 480, 480));
     picIcon->setAccessibleName(QStringLiteral("Program icon"));
 
-    QLabel* Label2 = makeLabel(QStringLiteral("Label2"), kCaption, look::verdana(14.25, true), this);
+    QLabel* Label2 =
+        look::makeLabel(QStringLiteral("Label2"), WindowCaption(), look::verdana(14.25, true), this);
     Label2->setGeometry(look::rect(600, 195, 4710, 345));
     // The title keeps to one line; it may use the room up to the right edge.
     Label2->resize(std::clamp(Label2->sizeHint().width(), Label2->width(), look::px(6900 - 600)),
                    std::max(Label2->height(), Label2->sizeHint().height()));
 
     const QString description = QString::fromStdString(AboutDescriptionText());
-    QLabel* Label1 = makeLabel(QStringLiteral("Label1"), description, look::verdana(8.25), this);
+    QLabel* Label1 = look::makeLabel(QStringLiteral("Label1"), description, look::verdana(8.25), this);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(look::rect(600, 585, 6195, 855));
@@ -87,7 +78,7 @@ void frmAbout::createContents() {
     connect(lblHomePage, &look::LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
 
     const QString offer = QString::fromStdString(AboutOfferText());
-    QLabel* Label3 = makeLabel(QStringLiteral("Label3"), offer, look::verdana(8.25, true), this);
+    QLabel* Label3 = look::makeLabel(QStringLiteral("Label3"), offer, look::verdana(8.25, true), this);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setGeometry(look::rect(8, 1800 + 15 * shift, 6885, 435));

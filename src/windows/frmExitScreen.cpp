@@ -1,4 +1,5 @@
 #include "windows/frmExitScreen.h"
+#include "shell/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
 #include "shell/Desktop.h"
@@ -22,18 +23,7 @@
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Kestrav Financial Astrology");
-const QString kCaption = QStringLiteral("Kestrav Financial Astrology v1.10");
 const char kPlaceholderProperty[] = "kestravPlaceholder";
-
-QLabel* makeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setAccessibleName(text);
-    return label;
-}
 
 QGroupBox* makeFrame(const QString& name, const QString& title, QWidget* parent) {
     auto* frame = new QGroupBox(title, parent);
@@ -53,7 +43,7 @@ double clockSeededDraw() {
 frmExitScreen::frmExitScreen(Desktop& desktop, std::function<double()> draw, QWidget* parent)
     : QWidget(parent), desktop_(desktop) {
     setObjectName(QStringLiteral("frmExitScreen"));
-    setWindowTitle(kCaption);
+    setWindowTitle(WindowCaption());
     setWindowIcon(look::programIcon());
     // It stays above other programs' windows until the user leaves.
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -76,14 +66,14 @@ void frmExitScreen::createHeader(const std::function<double()>& draw) {
     picExitScreenIcon->setAccessibleName(QStringLiteral("Program icon"));
 
     QLabel* caption =
-        makeLabel(QStringLiteral("lblExitScreenCaption"), kCaption, look::msSansSerif(18), this);
+        look::makeLabel(QStringLiteral("lblExitScreenCaption"), WindowCaption(), look::msSansSerif(18), this);
     caption->setGeometry(look::rect(1080, 240, 0, 435));
     caption->resize(caption->sizeHint().width(), caption->height());
 
     const auto appeals = ExitAppealTexts();
     appealIndex_ = std::clamp(static_cast<int>(4 * draw()), 0, 3);
     const QString appeal = QString::fromStdString(appeals[static_cast<std::size_t>(appealIndex_)]);
-    QLabel* Label2 = makeLabel(QStringLiteral("Label2"), appeal, look::verdana(9.75, true), this);
+    QLabel* Label2 = look::makeLabel(QStringLiteral("Label2"), appeal, look::verdana(9.75, true), this);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setGeometry(look::rect(120, 840, 6975, 1095));
@@ -163,7 +153,7 @@ void frmExitScreen::createDownloadFrame() {
     Frame6->setGeometry(look::rect(7320, 120, 3735, 4575));
 
     const QString invitation = QString::fromStdString(ExitInvitationText());
-    QLabel* Label3 = makeLabel(QStringLiteral("Label3"), invitation, look::verdana(9), Frame6);
+    QLabel* Label3 = look::makeLabel(QStringLiteral("Label3"), invitation, look::verdana(9), Frame6);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setGeometry(look::rect(120, 360, 3495, 3855));
@@ -215,7 +205,7 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmExitScreen::refuseSpace(QLineEdit* box) {
-    desktop_.message(this, QStringLiteral("Email Address Cannot Contain Space"), kProgramTitle,
+    desktop_.message(this, QStringLiteral("Email Address Cannot Contain Space"), ProgramTitle(),
                      Desktop::Icon::Critical);
     box->setFocus();
 }
@@ -229,7 +219,7 @@ void frmExitScreen::cmdSubmit_Click() {
 
     const QString problem = ReferralProblem(name_, email_, message_, friendName_, friendEmail_);
     if (!problem.isEmpty()) {
-        desktop_.message(this, problem, kProgramTitle, Desktop::Icon::Critical);
+        desktop_.message(this, problem, ProgramTitle(), Desktop::Icon::Critical);
         return;
     }
     OpenWebPage(desktop_, BuildReferralAddress(name_, email_, message_, friendName_, friendEmail_));

@@ -1,4 +1,5 @@
 #include "windows/frmFinancialResult.h"
+#include "shell/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
@@ -114,7 +115,7 @@ constexpr int kAttributeTops[12] = {1080, 1455, 1815, 2190, 2565, 2925, 3300, 36
 frmFinancialResult::frmFinancialResult(const Reading& reading, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), reading_(reading), desktop_(desktop) {
     setObjectName(QStringLiteral("frmFinancialResult"));
-    setWindowTitle(QStringLiteral("Kestrav Financial Astrology v1.10"));
+    setWindowTitle(WindowCaption());
     setWindowIcon(look::programIcon());
     setAccessibleName(QStringLiteral("Financial astrology reading"));
     setFont(look::verdana(8.25));

@@ -1,4 +1,5 @@
 #include "windows/frmMain.h"
+#include "shell/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
@@ -20,7 +21,6 @@
 #include <limits>
 
 namespace {
-const QString kTitle = QStringLiteral("Kestrav Financial Astrology");
 
 // The Open button's bottom edge plus a small margin.
 constexpr int kClientWidth = 7215;
@@ -71,7 +71,7 @@ QPushButton* button(const QString& name, const QString& caption, const QString& 
 frmMain::frmMain(Reading& reading, Desktop& desktop, QWidget* parent)
     : QWidget(parent), reading_(reading), desktop_(desktop) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Kestrav Financial Astrology v1.10"));
+    setWindowTitle(WindowCaption());
     setWindowIcon(look::programIcon());
     setAccessibleName(QStringLiteral("Birth details"));
     look::paintBlack(this);
@@ -210,7 +210,8 @@ void frmMain::bringFullBrandToFront() {
 
 bool frmMain::ValidateBirthDetails() {
     if (TrimSpaces(txtName->text().toStdString()).empty()) {
-        desktop_.message(this, QStringLiteral("Please Enter Your Name"), kTitle, Desktop::Icon::Critical);
+        desktop_.message(this, QStringLiteral("Please Enter Your Name"), ProgramTitle(),
+                         Desktop::Icon::Critical);
         txtName->setFocus();
         return false;
     }
@@ -220,14 +221,14 @@ bool frmMain::ValidateBirthDetails() {
     // Every fourth year is a leap year here, 1900 included.
     const bool leap = year % 4 == 0;
     if (month == QLatin1String("February") && (day == 30 || day == 31 || (!leap && day == 29))) {
-        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month!"), kTitle,
+        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month!"), ProgramTitle(),
                          Desktop::Icon::Information);
         return false;
     }
     const bool thirtyDays = month == QLatin1String("April") || month == QLatin1String("June") ||
                             month == QLatin1String("September") || month == QLatin1String("November");
     if (thirtyDays && day == 31) {
-        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month !"), kTitle,
+        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month !"), ProgramTitle(),
                          Desktop::Icon::Information);
         return false;
     }

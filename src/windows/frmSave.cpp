@@ -1,4 +1,5 @@
 #include "windows/frmSave.h"
+#include "shell/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
@@ -27,7 +28,7 @@ struct frmSave::Private {
 frmSave::frmSave(const Reading& reading, Desktop& desktop, QWidget* parent)
     : QDialog(parent), d(new Private{reading, desktop}) {
     setObjectName(QStringLiteral("frmSave"));
-    setWindowTitle(QStringLiteral("Kestrav Financial Astrology v1.10"));
+    setWindowTitle(WindowCaption());
     setWindowIcon(look::programIcon());
     setModal(true);
     setFont(look::verdana(8.25));

@@ -1,0 +1,11 @@
+// The program's name, as message boxes and window captions show it.
+#pragma once
+
+#include <QString>
+
+inline QString ProgramTitle() {
+    return QStringLiteral("Kestrav Financial Astrology");
+}
+inline QString WindowCaption() {
+    return QStringLiteral("Kestrav Financial Astrology v1.10");
+}
