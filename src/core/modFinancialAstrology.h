@@ -23,7 +23,9 @@ struct FinancialTables {
 FinancialTables& financialTables();
 
 void BuildFinancialTables(FinancialTables& tables);
-inline void BuildFinancialTables() { BuildFinancialTables(financialTables()); }
+inline void BuildFinancialTables() {
+    BuildFinancialTables(financialTables());
+}
 
 // Stores the sign's paragraph and twelve phrases into the reading; an unknown name changes nothing.
 void Financial_Profile(Reading& reading, const std::string& Sign);

@@ -35,10 +35,10 @@ public:
     QStringList printedTexts; // plain text of every printed document
 
     // Scripted answers.
-    QList<Answer> answers;        // next answers to Yes/No boxes; Yes when the list runs out
-    QStringList fileNames;        // next file-dialog results; empty (cancel) when the list runs out
+    QList<Answer> answers; // next answers to Yes/No boxes; Yes when the list runs out
+    QStringList fileNames; // next file-dialog results; empty (cancel) when the list runs out
     bool printerPresent = true;
-    bool failWrites = false;      // writeFile fails without touching the disk
+    bool failWrites = false; // writeFile fails without touching the disk
     QDate todayDate = QDate(2026, 12, 13);
     // Runs while a message box would be open, e.g. to look at the window behind it.
     std::function<void(const Message&)> onMessage;
