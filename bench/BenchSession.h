@@ -11,6 +11,13 @@
 
 namespace bench {
 
+// Starts the application; returns once the birth-details window has been painted.
+inline bool StartAndWait(KestravApplication& application) {
+    PaintWait painted(IsA<frmMain>());
+    application.StartApplication({});
+    return painted.wait();
+}
+
 inline void FillBirthDetails(frmMain* window) {
     window->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Mary Smith"));
     const auto pick = [window](const char* list, const char* text) {

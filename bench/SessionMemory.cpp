@@ -17,12 +17,8 @@ int main(int argc, char* argv[]) {
     BenchDesktop desktop;
     KestravApplication application(desktop);
     application.setEndProcess([](int) {});
-    {
-        bench::PaintWait painted(bench::IsA<frmMain>());
-        application.StartApplication({});
-        if (!painted.wait())
-            return 1;
-    }
+    if (!bench::StartAndWait(application))
+        return 1;
     bench::FillBirthDetails(application.mainWindow());
     if (!bench::ProceedAndWait(application))
         return 1;

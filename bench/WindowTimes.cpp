@@ -28,12 +28,8 @@ int main(int argc, char* argv[]) {
     BenchDesktop desktop;
     KestravApplication application(desktop);
     application.setEndProcess([](int) {});
-    {
-        bench::PaintWait painted(bench::IsA<frmMain>());
-        application.StartApplication({});
-        if (!painted.wait())
-            return 1;
-    }
+    if (!bench::StartAndWait(application))
+        return 1;
 
     // Proceed until the result window is painted, against showing an empty QMainWindow.
     std::vector<double> proceed;
