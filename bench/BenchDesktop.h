@@ -1,7 +1,7 @@
 // A Desktop that never blocks: boxes answer at once, dialogs cancel, nothing leaves the process.
 #pragma once
 
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 #include "shell/QtDesktop.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 
 #include "BenchSupport.h"
 
-#include "shell/Application.h"
+#include "app/Application.h"
 #include "windows/frmSave.h"
 
 #include <QComboBox>

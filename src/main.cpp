@@ -1,6 +1,6 @@
 // Kestrav Financial Astrology: starts the application object and runs the event loop.
 #include "MakerHost.h"
-#include "shell/Application.h"
+#include "app/Application.h"
 #include "shell/QtDesktop.h"
 #include "windows/Look.h"
 

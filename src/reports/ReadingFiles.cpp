@@ -1,9 +1,9 @@
 #include "reports/ReadingFiles.h"
-#include "shell/ProgramTitle.h"
+#include "seam/ProgramTitle.h"
 
 #include "core/Reading.h"
 #include "reports/ReadingFileFormat.h"
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 
 #include <QByteArray>
 #include <QFile>

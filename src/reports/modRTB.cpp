@@ -1,6 +1,6 @@
 #include "reports/modRTB.h"
 
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 
 #include <algorithm>
 

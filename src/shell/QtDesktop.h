@@ -1,7 +1,7 @@
 // The Desktop seam over Qt's own services.
 #pragma once
 
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 
 class QtDesktop : public Desktop {
 public:

@@ -1,8 +1,8 @@
 #include "shell/UpdateReminder.h"
-#include "shell/ProgramTitle.h"
+#include "seam/ProgramTitle.h"
 
 #include "reports/TextScrambler.h"
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 #include "shell/modHelp.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "shell/modHelp.h"
 
 #include "MakerHost.h"
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 
 QString MakerSiteAddress() {
     return QStringLiteral("http://") + QStringLiteral(KESTRAV_MAKER_HOST);

@@ -1,5 +1,5 @@
 #include "windows/frmAbout.h"
-#include "shell/ProgramTitle.h"
+#include "seam/ProgramTitle.h"
 
 #include "MakerHost.h"
 #include "content/BannerTexts.h"

@@ -1,8 +1,8 @@
 #include "windows/frmExitScreen.h"
-#include "shell/ProgramTitle.h"
+#include "seam/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 #include "shell/Referral.h"
 #include "shell/modHelp.h"
 #include "windows/Look.h"

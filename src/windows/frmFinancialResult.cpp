@@ -1,11 +1,11 @@
 #include "windows/frmFinancialResult.h"
-#include "shell/ProgramTitle.h"
+#include "seam/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
 #include "core/Signs.h"
 #include "core/modFinancialAstrology.h"
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 #include "shell/modHelp.h"
 #include "windows/Look.h"
 

@@ -1,5 +1,5 @@
 #include "windows/frmSave.h"
-#include "shell/ProgramTitle.h"
+#include "seam/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
@@ -7,7 +7,7 @@
 #include "reports/QtReportSink.h"
 #include "reports/ReadingFiles.h"
 #include "reports/modRTB.h"
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 #include "shell/modHelp.h"
 #include "windows/Look.h"
 

@@ -3,7 +3,7 @@
 // normal suite and, under valgrind, as the leak check of a full session (valgrind-session.sh).
 #include "FakeDesktop.h"
 
-#include "shell/Application.h"
+#include "app/Application.h"
 #include "windows/frmSave.h"
 
 #include <QApplication>

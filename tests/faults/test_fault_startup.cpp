@@ -3,7 +3,7 @@
 #include "FakeDesktop.h"
 
 #include "reports/TextScrambler.h"
-#include "shell/Application.h"
+#include "app/Application.h"
 #include "shell/UpdateReminder.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // A Desktop that records what the program asked for and answers as a test scripts it.
 #pragma once
 
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 
 #include <QByteArray>
 #include <QDate>

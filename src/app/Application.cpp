@@ -1,8 +1,8 @@
-#include "shell/Application.h"
-#include "shell/ProgramTitle.h"
+#include "app/Application.h"
+#include "seam/ProgramTitle.h"
 
 #include "shell/CoBrand.h"
-#include "shell/Desktop.h"
+#include "seam/Desktop.h"
 #include "shell/UpdateReminder.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
