@@ -1,8 +1,8 @@
 #include "app/Application.h"
 #include "seam/ProgramTitle.h"
 
-#include "shell/CoBrand.h"
 #include "seam/Desktop.h"
+#include "shell/CoBrand.h"
 #include "shell/UpdateReminder.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"

@@ -1,7 +1,7 @@
 // The application object: start-up, moves between the windows, every close path and the exit.
 #include "FakeDesktop.h"
-#include "reports/ReadingFileFormat.h"
 #include "app/Application.h"
+#include "reports/ReadingFileFormat.h"
 #include "shell/CoBrand.h"
 #include "windows/frmAbout.h"
 #include "windows/frmSave.h"

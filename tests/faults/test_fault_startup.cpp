@@ -2,8 +2,8 @@
 // date nobody can parse, and a single-instance lock that is stale, damaged or cannot be written.
 #include "FakeDesktop.h"
 
-#include "reports/TextScrambler.h"
 #include "app/Application.h"
+#include "reports/TextScrambler.h"
 #include "shell/UpdateReminder.h"
 
 #include <QApplication>
