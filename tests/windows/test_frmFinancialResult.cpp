@@ -1,9 +1,9 @@
 // The result window: what it shows, read-only boxes, clipboard, tabs, menus, buttons and links.
 #include "FakeDesktop.h"
+#include "PageAddresses.h"
 #include "core/Reading.h"
 #include "core/Signs.h"
 #include "core/modFinancialAstrology.h"
-#include "shell/modHelp.h"
 #include "windows/frmFinancialResult.h"
 
 #include <QAction>
@@ -305,7 +305,7 @@ private slots:
         } else {
             f.child<QAction>(control)->trigger();
         }
-        QCOMPARE(f.desktop.openedUrls, QStringList(WebPageAddress(pageKey)));
+        QCOMPARE(f.desktop.openedUrls, QStringList(page::address(pageKey)));
         QVERIFY(f.window.isVisible());
     }
 

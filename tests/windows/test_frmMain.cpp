@@ -1,8 +1,8 @@
 // The birth-details window: its look, lists, keyboard, validation, Proceed and Open flows and links.
 #include "FakeDesktop.h"
+#include "PageAddresses.h"
 #include "core/Reading.h"
 #include "reports/ReadingFileFormat.h"
-#include "shell/modHelp.h"
 #include "windows/frmMain.h"
 
 #include <QComboBox>
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(f.desktop.openedUrls, QStringList({WebPageAddress(pageKey), WebPageAddress(pageKey)}));
+        QCOMPARE(f.desktop.openedUrls, QStringList({page::address(pageKey), page::address(pageKey)}));
     }
 
     void bannerOrder() {
