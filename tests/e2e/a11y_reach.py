@@ -2,10 +2,10 @@
 """Acts on a running program through its accessibility tree, as a screen reader user would.
 
 Usage:
-  a11y_act.py ready                  exit code 0 once the accessibility registry answers
-  a11y_act.py press PID ROLE NAME    runs the default action (press, click) of the first shown object
+  a11y_reach.py ready                  exit code 0 once the accessibility registry answers
+  a11y_reach.py press PID ROLE NAME    runs the default action (press, click) of the first shown object
                                      with that role and name (any letter case)
-  a11y_act.py charat PID TEXT [N]    screen rectangle x,y,w,h of the N-th character (default 5) of the
+  a11y_reach.py charat PID TEXT [N]    screen rectangle x,y,w,h of the N-th character (default 5) of the
                                      first place TEXT stands in any shown text of the program
 
 The object is looked up afresh right before acting, so a window that was rebuilt or moved in the
@@ -72,7 +72,7 @@ def press(pid, role, name):
             return 0
         except dbus.DBusException:
             continue  # went away; a later match may still be there
-    print("a11y_act.py: no shown %s \"%s\" to press" % (role, name), file=sys.stderr)
+    print("a11y_reach.py: no shown %s \"%s\" to press" % (role, name), file=sys.stderr)
     return 1
 
 
@@ -93,7 +93,7 @@ def char_at(pid, needle, index):
         if w > 0 and h > 0:
             print("%d,%d,%d,%d" % (x, y, w, h))
             return 0
-    print("a11y_act.py: \"%s\" is in no shown text" % needle, file=sys.stderr)
+    print("a11y_reach.py: \"%s\" is in no shown text" % needle, file=sys.stderr)
     return 1
 
 
@@ -113,7 +113,7 @@ def main(argv):
         if len(argv) in (4, 5) and argv[1] == "charat":
             return char_at(int(argv[2]), argv[3], int(argv[4]) if len(argv) == 5 else 5)
     except dbus.DBusException as error:
-        print("a11y_act.py: %s" % error, file=sys.stderr)
+        print("a11y_reach.py: %s" % error, file=sys.stderr)
         return 1
     print(__doc__, file=sys.stderr)
     return 2
