@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -54,6 +55,26 @@ inline QStringList tabCycle(int limit, const std::function<void(QWidget*)>& atEa
             break;
     }
     return names;
+}
+
+struct Walk {
+    QStringList cycle;  // as tabCycle gives it
+    QStringList marked; // the widgets whose whole visible edge showed the mark colour while focused
+};
+
+// Walks the Tab cycle, noting which focused widgets show a frame of `mark` round their edge and pressing
+// `keys` on every label passed (a link label follows them).
+inline Walk walkTabs(QWidget* window, int limit, const QColor& mark, const QList<Qt::Key>& keys) {
+    Walk walk;
+    walk.cycle = tabCycle(limit, [&](QWidget* w) {
+        if (edgeShare(window, w, mark) == 1.0)
+            walk.marked << w->objectName();
+        if (qobject_cast<QLabel*>(w)) {
+            for (Qt::Key key : keys)
+                QTest::keyClick(w, key);
+        }
+    });
+    return walk;
 }
 
 } // namespace focus

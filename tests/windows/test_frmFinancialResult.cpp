@@ -297,16 +297,9 @@ private slots:
         tabs->setCurrentIndex(page);
         tabs->setFocus();
         const QColor orange(255, 128, 0);
-        QStringList marked;
-        QCOMPARE(focus::tabCycle(40,
-                                 [&](QWidget* w) {
-                                     if (focus::edgeShare(&f.window, w, orange) == 1.0)
-                                         marked << w->objectName();
-                                     if (qobject_cast<QLabel*>(w))
-                                         QTest::keyClick(w, Qt::Key_Space);
-                                 }),
-                 cycle);
-        QCOMPARE(marked, QStringList({"Label61", "lblCobrand"}));
+        const focus::Walk walk = focus::walkTabs(&f.window, 40, orange, {Qt::Key_Space});
+        QCOMPARE(walk.cycle, cycle);
+        QCOMPARE(walk.marked, QStringList({"Label61", "lblCobrand"}));
         QCOMPARE(f.desktop.openedUrls,
                  QStringList({WebPageAddress("home-page"), WebPageAddress("co-brand")}));
         QCOMPARE(tabs->currentIndex(), page);

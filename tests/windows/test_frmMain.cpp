@@ -131,16 +131,9 @@ private slots:
             f.window.bringFullBrandToFront();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         const QColor orange(255, 128, 0);
-        QStringList marked;
-        QCOMPARE(focus::tabCycle(20,
-                                 [&](QWidget* w) {
-                                     if (focus::edgeShare(&f.window, w, orange) == 1.0)
-                                         marked << w->objectName();
-                                     if (qobject_cast<QLabel*>(w))
-                                         QTest::keyClick(w, Qt::Key_Space);
-                                 }),
-                 cycle);
-        QCOMPARE(marked, cycle.mid(6, 2));
+        const focus::Walk walk = focus::walkTabs(&f.window, 20, orange, {Qt::Key_Space});
+        QCOMPARE(walk.cycle, cycle);
+        QCOMPARE(walk.marked, cycle.mid(6, 2));
         QStringList addresses;
         for (const QString& page : pages)
             addresses << WebPageAddress(page);

@@ -181,18 +181,9 @@ void TestFrmSave::tabGoesRoundPastTheHiddenOffer() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!window.findChild<QLabel*>("lblCobrand")->isVisible());
     const QColor orange(255, 128, 0);
-    QStringList marked;
-    QCOMPARE(focus::tabCycle(20,
-                             [&](QWidget* w) {
-                                 if (focus::edgeShare(&window, w, orange) == 1.0)
-                                     marked << w->objectName();
-                                 if (qobject_cast<QLabel*>(w)) {
-                                     QTest::keyClick(w, Qt::Key_Space);
-                                     QTest::keyClick(w, Qt::Key_Return);
-                                 }
-                             }),
-             QStringList({"RTB", "cmdSave", "cmdPrint", "Label61", "lblFullBrand", "RTB"}));
-    QCOMPARE(marked, QStringList({"Label61", "lblFullBrand"}));
+    const focus::Walk walk = focus::walkTabs(&window, 20, orange, {Qt::Key_Space, Qt::Key_Return});
+    QCOMPARE(walk.cycle, QStringList({"RTB", "cmdSave", "cmdPrint", "Label61", "lblFullBrand", "RTB"}));
+    QCOMPARE(walk.marked, QStringList({"Label61", "lblFullBrand"}));
     QCOMPARE(desktop.openedUrls,
              QStringList({WebPageAddress("home-page"), WebPageAddress("home-page"),
                           WebPageAddress("fully-branded"), WebPageAddress("fully-branded")}));
