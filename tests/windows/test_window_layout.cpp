@@ -210,7 +210,7 @@ const Place kExit[] = {
 // clang-format on
 
 // Laid out behind another control or switched off as laid out; still placed as the table says.
-const char* const kNotShownAsLaidOut[] = {"frmMain/lblFullBrand"};
+const char* const kNotShownAsLaidOut[] = {"frmMain/lblFullBrand", "frmSave/lblCobrand"};
 
 struct Table {
     const char* window;

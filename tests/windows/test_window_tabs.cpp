@@ -89,9 +89,9 @@ private slots:
                                                            "Label61",
                                                            "lblCobrand",
                                                            "TS"};
-        // The co-brand offer lies behind the full-brand one here, so it is no stop.
-        QTest::newRow("frmSave") << "frmSave" << QStringList{"Label61",  "RTB",          "cmdSave",
-                                                             "cmdPrint", "lblFullBrand", "Label61"};
+        // The report first; the co-brand offer lies behind the full-brand one here, so it is no stop.
+        QTest::newRow("frmSave") << "frmSave" << QStringList{"RTB",     "cmdSave",      "cmdPrint",
+                                                             "Label61", "lblFullBrand", "RTB"};
         QTest::newRow("frmAbout") << "frmAbout" << QStringList{"cmdOK", "lblHomePage", "lblCobrand", "cmdOK"};
         // The message box lies outside its frame, out of sight, and is no stop.
         QTest::newRow("frmExitScreen")
