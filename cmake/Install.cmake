@@ -1,17 +1,22 @@
-# Install layout and the Debian package: the program, its desktop entry, AppStream metainfo, icons and
-# the MIME type of reading files, all under one reverse-DNS id so desktops tie them together.
+# Install layout: the program, its manual page, desktop entry, AppStream metainfo, icons and the MIME
+# type of reading files, all under one reverse-DNS id so desktops tie them together. cpack below makes
+# the Debian package from it.
 include(GNUInstallDirs)
 
 set(KESTRAV_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(KESTRAV_ICON_SIZES 16 32 48 64 128 256)
 
-# The metainfo names the id and the maker's host, so it is configured; the desktop entry names neither.
+# The metainfo and the manual page name the id, the version or the maker's host, so they are configured;
+# the desktop entry names none of them.
 configure_file(${KESTRAV_PACKAGING_DIR}/example.velmorasoftwares.KestravFinancialAstrology.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.metainfo.xml @ONLY)
+configure_file(${KESTRAV_PACKAGING_DIR}/kestrav-financial-astrology.1.in
+               ${CMAKE_BINARY_DIR}/packaging/kestrav-financial-astrology.1 @ONLY)
 configure_file(${KESTRAV_PACKAGING_DIR}/example.velmorasoftwares.KestravFinancialAstrology.desktop
                ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.desktop COPYONLY)
 
 install(TARGETS kestrav-financial-astrology RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/kestrav-financial-astrology.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.metainfo.xml
