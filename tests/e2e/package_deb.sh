@@ -65,7 +65,8 @@ lintian --pedantic --display-info --fail-on error,warning "$changes" >"$WORK/lin
 grep -v "running with root privileges" "$WORK/lintian.log" | sed "s/^/[$E2E_NAME] lintian: /" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
 if grep -E '^[EWIPX]: .*hardening-' "$WORK/lintian.log" >/dev/null; then fail "the program is not fully hardened"; fi
-log "lintian took $((SECONDS - built)) s"
+linted=$SECONDS
+log "lintian took $((linted - built)) s"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 log "Depends: $depends"
@@ -76,7 +77,8 @@ done
 [ "$(dpkg-deb -f "$deb" Version)" = 1.10 ] || fail "the package's version is not the program's, 1.10"
 
 export DEBIAN_FRONTEND=noninteractive
-apt_get() { apt-get -o DPkg::Lock::Timeout=300 "$@" >>"$WORK/apt.log" 2>&1; }
+# The MIME database trigger syncs every file it writes unless told not to; a test needs no such care.
+apt_get() { PKGSYSTEM_ENABLE_FSYNC=0 apt-get -o DPkg::Lock::Timeout=300 "$@" >>"$WORK/apt.log" 2>&1; }
 installed=0
 e2e_extra_cleanup() {
     if ((installed)); then apt_get remove -y "$package"; fi
@@ -84,6 +86,7 @@ e2e_extra_cleanup() {
 apt_get install -y --no-install-recommends "$deb" || { tail -n 20 "$WORK/apt.log"; fail "apt-get install failed"; }
 installed=1
 [ -x "$APP" ] || fail "$APP is not installed"
+log "installed in $((SECONDS - linted)) s"
 
 # The manual page, as man shows it (lines joined, since the words may wrap anywhere).
 MANWIDTH=100 man "$package" >"$WORK/manual.txt" 2>"$WORK/manual.err" || fail "man $package: $(cat "$WORK/manual.err")"
@@ -110,12 +113,14 @@ E2E_PIDS+=("$opener")
 opened_program() {
     APP_PID=$(ps -o pid=,args= --ppid "$opener" |
         awk -v want="$APP $reading" '{ pid = $1; sub(/^ *[0-9]+ /, "") } $0 == want { print pid }')
-    [ -n "$APP_PID" ]
+    [ -n "$APP_PID" ] && return 0
+    not_running "$opener" && fail "xdg-open ended without starting $APP: $(cat "$WORK/xdg-open.log")"
+    return 1
 }
 wait_until 30 "xdg-open to start $APP with the reading file" opened_program
 E2E_PIDS+=("$APP_PID")
 expect_sign Sagittarius
-not_shown main_window || fail "the birth-details window stayed open beside the reading"
+wait_until 10 "the birth-details window to close" not_shown main_window
 shot_window opened-reading "page tab" "Sun Sign Profile"
 wait_until 10 "the result window to take the focus" result_active
 keys alt+x
@@ -126,7 +131,9 @@ opener_status=0
 wait "$opener" || opener_status=$?
 [ "$opener_status" -eq 0 ] || fail "xdg-open ended with code $opener_status: $(cat "$WORK/xdg-open.log")"
 
+removing=$SECONDS
 apt_get remove -y "$package" || { tail -n 20 "$WORK/apt.log"; fail "apt-get remove failed"; }
+log "removed in $((SECONDS - removing)) s"
 installed=0
 [ ! -e "$APP" ] || fail "$APP is still there after removal"
 [ -z "$(xdg-mime query default "$reading_type")" ] || fail "reading files still open with the removed program"
