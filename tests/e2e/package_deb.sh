@@ -21,9 +21,10 @@ for tool in dpkg-buildpackage dh lintian xdg-open xdg-mime mimetype man; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/deps.sh test installs it" >&2; exit 1; }
 done
 # The package build reuses the compiler cache; it lives under the real HOME, which e2e_start replaces.
+# Without a base folder, so ccache compiles with the very paths dpkg-buildpackage gives.
 launcher=()
 if cache=$(ccache -k cache_dir 2>/dev/null); then
-    launcher=(env CCACHE_DIR="$cache" CMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    launcher=(env -u CCACHE_BASEDIR CCACHE_DIR="$cache" CMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 APP=/usr/bin/kestrav-financial-astrology
 source "$(dirname "$0")/lib.sh"
