@@ -43,10 +43,19 @@ e2e_start() {
 
     # The browser is a recorder first on PATH: Qt hands web addresses to xdg-open when no desktop
     # portal or desktop environment is in the way, and each address it is given lands in $OPENED.
+    # Anything else (a reading file a test opens) goes on to the real xdg-open.
     OPENED="$WORK/opened-addresses"
     : >"$OPENED"
     mkdir -p "$WORK/bin"
-    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$OPENED" >"$WORK/bin/xdg-open"
+    local real_opener
+    real_opener=$(command -v xdg-open || echo false)
+    cat >"$WORK/bin/xdg-open" <<EOF
+#!/bin/sh
+case "\$1" in
+http://*|https://*|www.*) printf '%s\n' "\$@" >>"$OPENED" ;;
+*) exec "$real_opener" "\$@" ;;
+esac
+EOF
     chmod +x "$WORK/bin/xdg-open"
     export PATH="$WORK/bin:$PATH"
     unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
