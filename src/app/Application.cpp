@@ -4,6 +4,7 @@
 #include "seam/Desktop.h"
 #include "shell/CoBrand.h"
 #include "shell/UpdateReminder.h"
+#include "windows/Look.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmFinancialResult.h"
@@ -72,6 +73,8 @@ double KestravApplication::draw() {
 }
 
 void KestravApplication::StartApplication(const QStringList& arguments) {
+    // Before anything is drawn, so that showing windows again and again does not make memory grow.
+    look::useSteadyStyle();
     if (!instance_->acquire()) {
         desktop_.message(nullptr, QStringLiteral("Application is already running"), ProgramTitle(),
                          Desktop::Icon::Information);
