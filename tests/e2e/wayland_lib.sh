@@ -94,8 +94,6 @@ a11y_set_text() { "$E2E_PYTHON" "$E2E_DIR/a11y_act.py" settext "$APP_PID" "$@"; 
 a11y_text() { a11y_find "$1" "$2" | sed -n 1p | cut -f6; }
 # text_is ROLE NAME TEXT: that object holds exactly TEXT.
 text_is() { [ "$(a11y_text "$1" "$2")" = "$3" ]; }
-# text_has ROLE NAME TEXT: that object's text contains TEXT.
-text_has() { a11y_text "$1" "$2" | grep -F -- "$3" >/dev/null; }
 
 # write_zod PATH NAME MONTH DAY YEAR: a reading file, as the program saves one (each character moved
 # up by 14 in Windows-1252, each line ended by CR LF).

@@ -12,6 +12,9 @@ wayland_start wayland_session "$2"
 
 PROCEED="Get My Financial Astrology Reading"
 report_window() { a11y_window "push button" "Save"; }
+# window_size ROLE NAME: "width,height" of the shown window that holds that object. Wayland lets
+# the compositor place windows (they cannot centre themselves there), but sizes are the program's.
+window_size() { a11y_window "$1" "$2" | cut -f1 | cut -d, -f3,4; }
 # report_shows TEXT: the report window's view holds TEXT.
 report_shows() { a11y | awk -F'\t' -v t="$1" '$2 == "text" && index($4, "showing") && index($6, t)' | grep . >/dev/null; }
 
@@ -20,6 +23,8 @@ leave_through_exit_screen() {
     a11y_do "push button" "Exit" Press || fail "no Exit button to press"
     wait_until 20 "the exit screen" exit_screen
     wait_until 10 "the result window to close" not_shown result_window
+    [ "$(window_size "push button" "Refer A Friend Now")" = "741,315" ] ||
+        fail "the exit screen is $(window_size "push button" "Refer A Friend Now"), not 741,315"
     not_shown report_window || fail "the report window is still shown beside the exit screen"
     shot "$1"
     a11y_do "push button" "Exit" Press || fail "no Exit button on the exit screen"
@@ -32,6 +37,8 @@ leave_through_exit_screen() {
 app_start
 wait_until 30 "the birth-details window" main_window
 wait_until 10 "the empty name box" text_is text Name "-"
+[ "$(window_size "push button" "$PROCEED")" = "481,369" ] ||
+    fail "the birth-details window is $(window_size "push button" "$PROCEED"), not 481,369"
 a11y_set_text text Name "Ada Lovelace" || fail "the name box took no text"
 wait_until 10 "the name in the name box" text_is text Name "Ada Lovelace"
 shot birth-details
