@@ -45,6 +45,8 @@ void setTextColor(QWidget* widget, const QColor& color);
 void useStandardColours(QWidget* widget);
 
 // A label that acts as a link: orange, bold, underlined, centred, pointing hand, acts on one click.
+// Reached by Tab, followed with Enter or Space; while it has the focus a frame in its own colour runs
+// round its edge.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -55,6 +57,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A picture box's picture of the given size in logical pixels, drawn for the box's screen: on a

@@ -93,7 +93,8 @@ void frmSave::createControls() {
     fraFullBrand->setGeometry(look::rect(30, 7000, 7665, 855));
     look::paintBlack(fraFullBrand);
 
-    // The co-brand offer lies behind the full-brand one, so only the latter is seen here.
+    // The co-brand offer lies behind the full-brand one, so only the latter is seen here. Hidden as well, so
+    // that neither Tab nor a key can reach a link no one sees.
     auto* lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), fraFullBrand, true);
     lblCobrand->setText(QString::fromStdString(CoBrandOfferText()));
     lblCobrand->setGeometry(look::rect(120, 165, 7425, 615));
@@ -104,6 +105,14 @@ void frmSave::createControls() {
     lblFullBrand->setGeometry(look::rect(120, 165, 7425, 615));
     connect(lblFullBrand, &look::LinkLabel::clicked, this, [this] { OpenFullBrandPage(d->desktop); });
     lblFullBrand->raise();
+    lblCobrand->hide();
+
+    // The report first, the links after the last button, as on the other windows.
+    setTabOrder(d->RTB, cmdSave);
+    setTabOrder(cmdSave, cmdPrint);
+    setTabOrder(cmdPrint, Label61);
+    setTabOrder(Label61, lblFullBrand);
+    d->RTB->setFocus();
 }
 
 void frmSave::Form_Load() {

@@ -221,7 +221,14 @@ private slots:
 
         p.proceed(QStringLiteral("Bo"), QStringLiteral("March"), QStringLiteral("1"), QStringLiteral("1990"));
         QVERIFY(p.app.resultWindow());
-        QCOMPARE(p.app.resultWindow()->findChild<QTabBar*>(QStringLiteral("TS"))->currentIndex(), 0);
+        auto* tabs = p.app.resultWindow()->findChild<QTabBar*>(QStringLiteral("TS"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        // Its tabs lie whole on top of the panels, their lower edge too.
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i).translated(tabs->pos());
+            QCOMPARE(tabs->parentWidget()->childAt(QPoint(tab.center().x(), tab.bottom())),
+                     static_cast<QWidget*>(tabs));
+        }
         QCOMPARE(p.app.reading().StarSign, std::string("Pisces"));
         QVERIFY(!p.app.exitScreen());
         QCOMPARE(exitScreensOnScreen(), 0);

@@ -1,5 +1,6 @@
 // The report window: its controls, links, clipboard, Save and Print, and what it prints.
 #include "FakeDesktop.h"
+#include "FocusCycle.h"
 
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
@@ -81,6 +82,7 @@ private slots:
     void controls();
     void bannerLinks_data();
     void bannerLinks();
+    void tabGoesRoundPastTheHiddenOffer();
     void oneFreshReportEachTime();
     void everyCreditLinkOpensItsAddress();
     void nameLookingLikeAFileIsNoLink();
@@ -166,6 +168,34 @@ void TestFrmSave::bannerLinks() {
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(desktop.openedUrls, QStringList{WebPageAddress(page)});
     QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// The co-brand offer lies hidden behind the full-brand one: neither seen nor reached by Tab, so Space or
+// Enter can never open its page. Tab goes round the view, the buttons and the two links in sight, and a
+// focused link shows a mark.
+void TestFrmSave::tabGoesRoundPastTheHiddenOffer() {
+    const Reading reading = fullReading();
+    FakeDesktop desktop;
+    frmSave window(reading, desktop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.findChild<QLabel*>("lblCobrand")->isVisible());
+    const QColor orange(255, 128, 0);
+    QStringList marked;
+    QCOMPARE(focus::tabCycle(20,
+                             [&](QWidget* w) {
+                                 if (focus::edgeShare(&window, w, orange) == 1.0)
+                                     marked << w->objectName();
+                                 if (qobject_cast<QLabel*>(w)) {
+                                     QTest::keyClick(w, Qt::Key_Space);
+                                     QTest::keyClick(w, Qt::Key_Return);
+                                 }
+                             }),
+             QStringList({"RTB", "cmdSave", "cmdPrint", "Label61", "lblFullBrand", "RTB"}));
+    QCOMPARE(marked, QStringList({"Label61", "lblFullBrand"}));
+    QCOMPARE(desktop.openedUrls,
+             QStringList({WebPageAddress("home-page"), WebPageAddress("home-page"),
+                          WebPageAddress("fully-branded"), WebPageAddress("fully-branded")}));
 }
 
 void TestFrmSave::oneFreshReportEachTime() {
