@@ -52,6 +52,9 @@ void frmSave::createControls() {
     auto* Label61 = new look::LinkLabel(QStringLiteral("Label61"), this, false);
     Label61->setText(QString::fromStdString(BoardBannerText()));
     Label61->setGeometry(look::rect(30, 0, 7665, 585));
+    // Centred across, but from the top: the view below covers the banner's lower part, and text
+    // centred up and down would lose the foot of its second line under it.
+    Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(Label61, &look::LinkLabel::clicked, this, [this] { OpenHomePage(d->desktop); });
 
     // Created after Label61, so its top edge lies over the banner's lower part.
