@@ -1,6 +1,7 @@
 #include "windows/Look.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -197,6 +198,34 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+namespace {
+// The picture in exactly the box's device pixels (drawn down smoothly if it is larger), marked with
+// the screen's ratio so that it keeps its logical size.
+QPixmap forRatio(QPixmap picture, const QSize& size, qreal ratio) {
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (picture.width() > pixels.width() || picture.height() > pixels.height())
+        picture = picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(picture.isNull() ? 1.0 : qreal(picture.width()) / size.width());
+    return picture;
+}
+} // namespace
+
+QPixmap pictureFor(const QWidget* box, const QString& file, const QSize& size) {
+    const qreal ratio = box->devicePixelRatioF();
+    if (ratio > 1.0) {
+        QString twice = file;
+        twice.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        if (QFile::exists(twice))
+            return forRatio(QPixmap(twice), size, ratio);
+    }
+    return forRatio(QPixmap(file), size, ratio);
+}
+
+QPixmap pictureFor(const QWidget* box, const QIcon& icon, const QSize& size) {
+    const qreal ratio = box->devicePixelRatioF();
+    return forRatio(icon.pixmap((QSizeF(size) * ratio).toSize(), 1.0), size, ratio);
 }
 
 } // namespace look

@@ -68,4 +68,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A picture box's picture of the given size in logical pixels, drawn for the box's screen: on a
+// scaled screen it comes from the "@2x" file beside the given one (or from the icon's larger size),
+// never from a blown-up 1x picture.
+QPixmap pictureFor(const QWidget* box, const QString& file, const QSize& size);
+QPixmap pictureFor(const QWidget* box, const QIcon& icon, const QSize& size);
+
 } // namespace look

@@ -324,7 +324,8 @@ void frmFinancialResult::Form_Load() {
 
     if (const int n = SignIndex(r.StarSign); n > 0) {
         const QString key = QString::fromStdString(kSignNames[n - 1]).toLower();
-        picSign->setPixmap(QPixmap(QStringLiteral(":/images/%1.jpg").arg(key)));
+        picSign->setPixmap(
+            look::pictureFor(picSign, QStringLiteral(":/images/%1.jpg").arg(key), QSize(200, 200)));
         picSign->show();
     }
 

@@ -23,6 +23,7 @@ struct frmSave::Private {
     Desktop& desktop;
     QTextEdit* RTB = nullptr;
     bool unloaded = false;
+    bool composing = false;
 };
 
 frmSave::frmSave(const Reading& reading, Desktop& desktop, QWidget* parent)
@@ -51,6 +52,9 @@ void frmSave::createControls() {
     auto* Label61 = new look::LinkLabel(QStringLiteral("Label61"), this, false);
     Label61->setText(QString::fromStdString(BoardBannerText()));
     Label61->setGeometry(look::rect(30, 0, 7665, 585));
+    // Centred across, but from the top: the view below covers the banner's lower part, and text
+    // centred up and down would lose the foot of its second line under it.
+    Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(Label61, &look::LinkLabel::clicked, this, [this] { OpenHomePage(d->desktop); });
 
     // Created after Label61, so its top edge lies over the banner's lower part.
@@ -69,7 +73,10 @@ void frmSave::createControls() {
     d->RTB->setMouseTracking(true);
     d->RTB->viewport()->setMouseTracking(true);
     d->RTB->viewport()->installEventFilter(this);
-    connect(d->RTB, &QTextEdit::textChanged, this, [this] { d->desktop.clearClipboard(); });
+    connect(d->RTB, &QTextEdit::textChanged, this, [this] {
+        if (!d->composing)
+            d->desktop.clearClipboard();
+    });
 
     auto* cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -114,8 +121,13 @@ void frmSave::createControls() {
 void frmSave::Form_Load() {
     // Links first: each address must become a link while it goes in.
     HookLinks(d->RTB, this, d->desktop);
+    // The report goes in piece by piece; the clipboard is emptied once for all of it, not a hundred
+    // times (each a request to the display server, and a warning where there is no clipboard).
+    d->composing = true;
     QtReportSink sink(d->RTB->textCursor());
     ComposeReport(sink, d->reading, AttributeNames(), MakerSiteAddress().toStdString());
+    d->composing = false;
+    d->desktop.clearClipboard();
     d->RTB->moveCursor(QTextCursor::Start);
 }
 

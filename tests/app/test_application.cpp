@@ -336,6 +336,38 @@ private slots:
         QVERIFY(!p.app.exitScreen());
     }
 
+    // A screen reader can press the result window's Exit while one of its dialogs is open.
+    void resultClosedUnderItsOpenDialog_data() {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("report window") << false;
+        QTest::newRow("about window") << true;
+    }
+
+    void resultClosedUnderItsOpenDialog() {
+        QFETCH(bool, about);
+        Program p(freshLock());
+        p.proceed(QStringLiteral("Ann"), QStringLiteral("July"), QStringLiteral("25"),
+                  QStringLiteral("1980"));
+        QPointer<frmFinancialResult> result = p.app.resultWindow();
+        QPointer<QWidget> dialog;
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&dialog, &sawDialog, result] {
+            dialog = QApplication::activeModalWidget();
+            sawDialog = dialog != nullptr;
+            result->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+        });
+        if (about)
+            result->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+        else
+            result->cmdPrint_Click();
+        QVERIFY(sawDialog);
+        QTRY_VERIFY(result.isNull());
+        QVERIFY(dialog.isNull());
+        QVERIFY(p.app.exitScreen());
+        QCOMPARE(exitScreensOnScreen(), 1);
+        QVERIFY(p.endCodes.isEmpty());
+    }
+
     void aboutOpensModally() {
         Program p(freshLock());
         p.proceed(QStringLiteral("Ann"), QStringLiteral("July"), QStringLiteral("25"),

@@ -266,7 +266,7 @@ void TestFrmSave::clipboardEmptied() {
     const Reading reading = fullReading();
     FakeDesktop desktop;
     frmSave window(reading, desktop);
-    QVERIFY(desktop.clipboardClears > 0); // the text went in
+    QCOMPARE(desktop.clipboardClears, 1); // the text went in, emptied once for the whole report
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* viewport = window.findChild<QTextEdit*>("RTB")->viewport();
