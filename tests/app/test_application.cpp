@@ -77,24 +77,32 @@ private slots:
         QVERIFY(p.endCodes.isEmpty());
     }
 
+    // 6r + 1 in single precision, rounded half to even: the rows for 0.1, 0.45 and 11/12 would come out
+    // otherwise if it were cut off or rounded half up.
     void coBrandAtStart_data() {
         QTest::addColumn<double>("r");
+        QTest::addColumn<int>("number");
         QTest::addColumn<QString>("front");
-        QTest::newRow("1") << 0.0 << "lblCobrand";
-        QTest::newRow("2.5 rounds to 2") << 0.25 << "lblFullBrand";
-        QTest::newRow("3") << 0.35 << "lblCobrand";
-        QTest::newRow("7 keeps the layout") << 0.99 << "lblCobrand";
+        QTest::newRow("0 gives 1") << 0.0 << 1 << "lblCobrand";
+        QTest::newRow("0.1 gives 1.6, rounds to 2") << 0.1 << 2 << "lblFullBrand";
+        QTest::newRow("0.25 gives 2.5, rounds to even 2") << 0.25 << 2 << "lblFullBrand";
+        QTest::newRow("0.35 gives 3.1, 3") << 0.35 << 3 << "lblCobrand";
+        QTest::newRow("0.45 gives 3.7, rounds to 4") << 0.45 << 4 << "lblFullBrand";
+        QTest::newRow("0.7 gives 5.2, 5") << 0.7 << 5 << "lblCobrand";
+        QTest::newRow("11/12 gives 6.5, rounds to even 6") << 11.0 / 12.0 << 6 << "lblFullBrand";
+        QTest::newRow("0.99 gives 6.94, 7 keeps the layout") << 0.99 << 7 << "lblCobrand";
     }
 
     void coBrandAtStart() {
         QFETCH(double, r);
+        QFETCH(int, number);
         QFETCH(QString, front);
         Program p(freshLock(), {}, r);
         frmMain* w = p.app.mainWindow();
         QWidget* frame = w->findChild<QWidget*>(QStringLiteral("fraFullBrand"));
         QLabel* shown = w->findChild<QLabel*>(front);
         QCOMPARE(frame->childAt(shown->geometry().center()), shown);
-        QCOMPARE(int(intCoBrandRandomNumber), int(CoBrandNumber(float(r))));
+        QCOMPARE(int(intCoBrandRandomNumber), number);
     }
 
     void secondCopyOnlySaysSo() {

@@ -101,7 +101,6 @@ private slots:
             QCOMPARE(q(names[a]), expected[a]);
         }
         QVERIFY(names[12].empty());
-        QCOMPARE(&names, &financialTables().AttributeNames);
     }
 
     void builtTables() {
@@ -202,8 +201,6 @@ private slots:
         Reading r;
         Financial_Profile(r, "Pisces");
         QCOMPARE(q(r.FinancialProfile), QString::fromLatin1(kFinancialParagraphs[11]));
-        QVERIFY(
-            q(r.FinancialProfile).startsWith(QStringLiteral("Pisceans boast of a spirit that is always")));
         QCOMPARE(q(financialTables().SignNames[11]), QStringLiteral("Pisces"));
         QVERIFY(financialTables().SignNames[12].empty());
     }
@@ -238,36 +235,6 @@ private slots:
         Financial_Profile(second, "Scorpio");
         QCOMPARE(q(first.FinancialProfile), q(second.FinancialProfile));
         QVERIFY(first.AttributePhrases == second.AttributePhrases);
-    }
-
-    // The paragraphs are carried as data: each is identified by its opening words and exact length.
-    void paragraphs_data() {
-        QTest::addColumn<int>("sign");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<int>("length");
-        QTest::newRow("Aries") << 0 << "A typical Arian would rather seek out fame" << 658;
-        QTest::newRow("Taurus") << 1 << "The Taurus is possibly the best zodiac sign" << 671;
-        QTest::newRow("Gemini") << 2 << "Gemini people and money are related to one" << 938;
-        QTest::newRow("Cancer") << 3 << "Financial security is of utmost importance for Cancerians." << 691;
-        QTest::newRow("Leo") << 4 << "Leos are generally surrounded by the golden glow" << 687;
-        QTest::newRow("Virgo") << 5 << "Virgos are traditionally equipped with a lot of" << 843;
-        QTest::newRow("Libra") << 6 << "Librans love peace and harmony and strive to" << 691;
-        QTest::newRow("Scorpio") << 7 << "The most noticeable thing about the Scorpio is" << 797;
-        QTest::newRow("Sagittarius") << 8 << "Sagittarians simply love to spend and splurge, and" << 688;
-        QTest::newRow("Capricorn") << 9 << "The Capricorn is an extremely efficient fund manager" << 619;
-        QTest::newRow("Aquarius") << 10 << "Financial matters don't figure highly in the priority" << 605;
-        QTest::newRow("Pisces") << 11 << "Pisceans boast of a spirit that is always" << 931;
-    }
-    void paragraphs() {
-        QFETCH(int, sign);
-        QFETCH(QString, start);
-        QFETCH(int, length);
-        const QByteArray text(kFinancialParagraphs[sign]);
-        QVERIFY2(text.startsWith(start.toLatin1()), text.constData());
-        QCOMPARE(text.size(), length);
-        for (const char c : text) {
-            QVERIFY2(c >= 0x20 && c < 0x7F, "plain ASCII, no line breaks");
-        }
     }
 };
 

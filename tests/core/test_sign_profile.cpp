@@ -93,60 +93,25 @@ private slots:
         QVERIFY(r.StarSign.empty()); // the sign is read, never written
     }
 
-    // The long texts: opening words and length, with both pieces of the positive traits joined.
-    void longTexts_data() {
+    // The long texts come from the content table (checked there for their openings and lengths): each
+    // lands in its own field, Leo's two pieces of positive traits joined with nothing between.
+    void longTextsLandInTheirFields_data() {
         QTest::addColumn<QString>("sign");
-        QTest::addColumn<QString>("positiveStart");
-        QTest::addColumn<int>("positiveLength");
-        QTest::addColumn<QString>("negativeStart");
-        QTest::addColumn<int>("negativeLength");
-        QTest::addColumn<int>("famousCount");
-        QTest::addColumn<int>("famousLength");
-        // clang-format off
-        QTest::newRow("Aries") << "Aries" << "You may be pioneers in your fields and" << 727 << "You may be arrogant and domineering. You have" << 604 << 5 << 87;
-        QTest::newRow("Taurus") << "Taurus" << "You are patient and enduring in nature. You" << 755 << "You are very stubborn and inflexible. You are" << 405 << 5 << 73;
-        QTest::newRow("Gemini") << "Gemini" << "You are very adjusting in nature and have" << 745 << "You are inconsistent in your performance. Your restless" << 526 << 5 << 89;
-        QTest::newRow("Cancer") << "Cancer" << "You are very sensitive in nature and generally" << 866 << "You are very moody and do not stand" << 572 << 5 << 70;
-        QTest::newRow("Leo") << "Leo" << "You are leaders and have a magnetic personality." << 999 << "You have a violent temper. You may be" << 646 << 6 << 87;
-        QTest::newRow("Virgo") << "Virgo" << "You are very modest by nature. You are" << 513 << "Your need for neatness may make them fussy" << 331 << 5 << 76;
-        QTest::newRow("Libra") << "Libra" << "You are highly diplomatic individuals. You are charming" << 717 << "You cannot take make decisions for themselves. You" << 366 << 5 << 76;
-        QTest::newRow("Scorpio") << "Scorpio" << "You are intense and strong willed people who" << 702 << "Your bluntness may hurt a lot of people." << 506 << 5 << 76;
-        QTest::newRow("Sagittarius") << "Sagittarius" << "You are a happy go lucky lot with" << 874 << "You may be too outspoken for your own" << 378 << 7 << 105;
-        QTest::newRow("Capricorn") << "Capricorn" << "You are people with a traditional frame of" << 732 << "You are very rigid in nature and not" << 549 << 7 << 110;
-        QTest::newRow("Aquarius") << "Aquarius" << "You are magnetic in nature and people get" << 754 << "You do not make friends very easily inspite" << 655 << 5 << 85;
-        QTest::newRow("Pisces") << "Pisces" << "You are very adjusting, friendly and good- natured" << 681 << "You want people to sympathize with your personal" << 415 << 5 << 91;
-        // clang-format on
+        QTest::addColumn<int>("row");
+        const char* const signs[12] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+                                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+        for (int i = 0; i < 12; ++i)
+            QTest::newRow(signs[i]) << QString::fromLatin1(signs[i]) << i;
     }
-    void longTexts() {
+    void longTextsLandInTheirFields() {
         QFETCH(QString, sign);
-        QFETCH(QString, positiveStart);
-        QFETCH(int, positiveLength);
-        QFETCH(QString, negativeStart);
-        QFETCH(int, negativeLength);
-        QFETCH(int, famousCount);
-        QFETCH(int, famousLength);
+        QFETCH(int, row);
+        const SignTexts& texts = kSignTexts[row];
         Reading r;
         StarSignDescription(r, sign.toStdString());
-        QVERIFY2(q(r.PositiveTraits).startsWith(positiveStart), r.PositiveTraits.c_str());
-        QCOMPARE(q(r.PositiveTraits).size(), positiveLength);
-        QVERIFY2(q(r.NegativeTraits).startsWith(negativeStart), r.NegativeTraits.c_str());
-        QCOMPARE(q(r.NegativeTraits).size(), negativeLength);
-        QCOMPARE(q(r.FamousPersons).size(), famousLength);
-        QCOMPARE(q(r.FamousPersons).split(QStringLiteral(", ")).size(), famousCount);
-        QVERIFY(!q(r.PositiveTraits).contains(QLatin1Char('\n')));
-        QVERIFY(!q(r.NegativeTraits).contains(QLatin1Char('\n')));
-    }
-
-    void leoJoinsItsTwoPiecesWithNothingBetween() {
-        Reading r;
-        StarSignDescription(r, "Leo");
-        QCOMPARE(r.PositiveTraits.size(), std::size_t(999));
-        const std::string first = kSignTexts[4].PositiveTraits;
-        QCOMPARE(first.size(), std::size_t(263));
-        QCOMPARE(first.back(), '.');
-        QCOMPARE(r.PositiveTraits.substr(263, 36), std::string("You love drama and being cast in the"));
-        QCOMPARE(r.PositiveTraits[262], '.');
-        QCOMPARE(q(r.PositiveTraits), q(first + kSignTexts[4].PositiveTraitsSecondPiece));
+        QCOMPARE(r.PositiveTraits, std::string(texts.PositiveTraits) + texts.PositiveTraitsSecondPiece);
+        QCOMPARE(r.NegativeTraits, std::string(texts.NegativeTraits));
+        QCOMPARE(r.FamousPersons, std::string(texts.FamousPersons));
     }
 
     void unknownSignChangesNothing_data() {

@@ -13,7 +13,7 @@ printf 'Oro.Z}\204szoqs\r\nX\203|s\r\nC\r\n?GG>\r\n' >"$WORK/reading.txt"
 cp "$WORK/reading.txt" "$WORK/locked.zod"
 chmod 000 "$WORK/locked.zod"
 
-message_box() { xdotool search --onlyvisible --pid "$APP_PID" --name "^$TITLE\$" 2>/dev/null | sed -n 1p | grep .; }
+message_box() { x_windows "$APP_PID" "$TITLE"; }
 
 # check_case NAME PATH MESSAGE: the program shows MESSAGE, then after OK its birth-details window,
 # and ends normally through the exit screen.
@@ -22,19 +22,11 @@ check_case() {
     app_start "$2"
     wait_until 20 "the message \"$3\" ($1)" a11y_has label "$3"
     shot "$1-message"
-    local box
-    box=$(message_box) || fail "the message has no window titled \"$TITLE\" ($1)"
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    wait_until 10 "the message box to take the focus ($1)" window_active label "$3"
-    keys Return
-    wait_until 20 "the birth-details window after the message ($1)" main_window
-    a11y_has label "$3" && fail "the message stayed after OK ($1)"
-    wait_until 10 "the birth-details window to take the focus ($1)" main_active
+    message_box >/dev/null || fail "the message has no window titled \"$TITLE\" ($1)"
+    act_until "the message \"$3\" to close after OK ($1)" 'a11y_press "push button" OK' not_shown a11y_has label "$3"
+    wait_until 20 "the birth-details window to take the focus ($1)" main_active
     keys alt+F4
-    wait_until 20 "the exit screen ($1)" exit_screen
-    a11y_click "push button" "Exit"
-    app_wait_exit 20
-    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS ($1)"
+    leave_by_exit_button
 }
 
 check_case missing "$WORK/missing.zod" "Please Enter Your Name"
@@ -55,13 +47,10 @@ elif command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
         >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
-    box=""
-    find_box() { box=$(message_box); }
-    wait_until 20 "a message box (unreadable)" find_box
+    wait_until 20 "a message box (unreadable)" message_box
     shot unreadable-message
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool key --window "$box" Return
-    main_by_title() { xdotool search --onlyvisible --pid "$APP_PID" --name "^$CAPTION\$" 2>/dev/null | grep . >/dev/null; }
+    x_answer_box "$APP_PID" "$TITLE"
+    main_by_title() { x_windows "$APP_PID" "$CAPTION"; }
     wait_until 20 "the birth-details window (unreadable)" main_by_title
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended (unreadable)"
     kill "$APP_PID"

@@ -41,6 +41,29 @@ e2e_start() {
     SHOT_NUMBER=0
     trap e2e_cleanup EXIT
 
+    # The browser is a recorder first on PATH: Qt hands web addresses to xdg-open when no desktop
+    # portal or desktop environment is in the way, and each address it is given lands in $OPENED.
+    # Anything else (a reading file a test opens) goes on to the real xdg-open.
+    OPENED="$WORK/opened-addresses"
+    : >"$OPENED"
+    mkdir -p "$WORK/bin"
+    local real_opener
+    real_opener=$(command -v xdg-open || echo false)
+    cat >"$WORK/bin/xdg-open" <<EOF
+#!/bin/sh
+case "\$1" in
+http://*|https://*|www.*) printf '%s\n' "\$@" >>"$OPENED" ;;
+*) exec "$real_opener" "\$@" ;;
+esac
+EOF
+    chmod +x "$WORK/bin/xdg-open"
+    export PATH="$WORK/bin:$PATH"
+    unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+
+    # A machine's first run builds the font cache at the first program start; build it here, where no
+    # window is waited for, so every start of the program finds it ready.
+    fc-cache >/dev/null 2>&1 || true
+
     if ! command -v Xvfb >/dev/null; then
         echo "SKIP: Xvfb is not installed"
         exit 77
@@ -65,6 +88,8 @@ e2e_start() {
     E2E_PIDS+=("${bus##*$'\n'}")
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
         fail "the accessibility bus did not start"
+    # Its registry starts on first use, slowly on a fresh machine; programs must find it answering.
+    wait_until 60 "the accessibility registry" "$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" ready
 
     # The window manager may come up before the new server takes clients; then it is started again.
     local attempt openbox_pid
@@ -105,15 +130,38 @@ fail() {
     exit 1
 }
 
+# SECONDS given to wait_until are what a quiet machine needs; a loaded one (a build beside the tests,
+# a first run filling its caches) gets E2E_PATIENCE times as long before a wait counts as failed.
+E2E_PATIENCE=${E2E_PATIENCE:-3}
+
 # wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
 wait_until() {
-    local limit=$1 what=$2
+    local limit=$(($1 * E2E_PATIENCE)) what=$2
     shift 2
     local deadline=$((SECONDS + limit))
-    until "$@" >/dev/null; do
+    until "$@" >/dev/null 2>&1; do
         ((SECONDS < deadline)) || fail "waited $limit s for $what"
         sleep 0.1
     done
+}
+
+# act_until DESCRIPTION ACTION CHECK...: runs the command line ACTION, which looks its window up
+# afresh, then waits for CHECK. A window can move, be rebuilt or go away between looking and acting;
+# when CHECK does not come, the action is tried again, three times at most.
+act_until() {
+    local what=$1 action=$2 attempt deadline
+    shift 2
+    for attempt in 1 2 3; do
+        eval "$action" >/dev/null 2>&1 || true
+        deadline=$((SECONDS + 10 * E2E_PATIENCE))
+        until "$@" >/dev/null 2>&1; do
+            ((SECONDS < deadline)) || break
+            sleep 0.1
+        done
+        "$@" >/dev/null 2>&1 && return 0
+        log "no $what after try $attempt"
+    done
+    fail "no $what after three tries"
 }
 
 # app_start ARGS...: starts the program in the background; APP_PID is its process id.
@@ -155,12 +203,64 @@ a11y_window() {
 window_active() { a11y_window "$@" | cut -f2 | grep active >/dev/null; }
 
 # a11y_click ROLE NAME: clicks the middle of a shown object, like a user with a mouse.
-a11y_click() {
+a11y_click() { click_object "$@" || fail "nothing to click: $1 \"$2\""; }
+# click_object ROLE NAME: the same, with code 1 when there is no such object (for act_until).
+click_object() {
     local where x y w h
     where=$(a11y_find "$1" "$2" | sed -n 1p | cut -f5)
-    [ -n "$where" ] || fail "nothing to click: $1 \"$2\""
+    [ -n "$where" ] || return 1
     IFS=, read -r x y w h <<<"$where"
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# a11y_press ROLE NAME: presses a shown object through its accessible action, as a screen reader
+# does; no position and no window id are involved. Code 1 when there is no such object.
+a11y_press() { "$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" press "$APP_PID" "$1" "$2" 2>/dev/null; }
+
+# click_text TEXT: clicks on the first place TEXT stands in a shown text of the program.
+click_text() {
+    local where x y w h
+    where=$("$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" charat "$APP_PID" "$1" 2>/dev/null) || return 1
+    IFS=, read -r x y w h <<<"$where"
+    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# leave_by_exit_button: the exit screen's Exit ends the program with code 0.
+leave_by_exit_button() {
+    wait_until 20 "the exit screen" exit_screen
+    act_until "end of the program after Exit" 'a11y_press "push button" Exit' not_running "$APP_PID"
+    app_wait_exit 20
+    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"
+}
+
+# opened_count N: the browser has been handed at least N addresses.
+opened_count() { [ "$(wc -l <"$OPENED")" -ge "$1" ]; }
+
+# x_windows PID TITLE: the shown X windows of that process titled exactly TITLE. (xdotool matches
+# any one of its conditions unless told --all: without it, every window of the process would match.)
+x_windows() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | grep .; }
+
+# x_answer_box PID TITLE: answers the message box titled TITLE with Return, with X tools alone (for a
+# program that cannot reach the accessibility bus). The box is looked up afresh before every try and
+# only a box that has the focus gets the key, so no key is ever sent to a window that went away.
+x_answer_box() {
+    local pid=$1 title=$2 attempt id deadline
+    for attempt in 1 2 3; do
+        id=$(x_windows "$pid" "$title" | tail -n 1) || true
+        [ -n "$id" ] || return 0
+        timeout 10 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+        if [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$title" ]; then
+            keys Return
+        fi
+        deadline=$((SECONDS + 10 * E2E_PATIENCE))
+        while x_windows "$pid" "$title" >/dev/null; do
+            ((SECONDS < deadline)) || break
+            sleep 0.1
+        done
+    done
+    x_windows "$pid" "$title" >/dev/null &&
+        fail "the message box \"$title\" stayed after three tries"
+    return 0
 }
 
 # xwindow_at "x,y,w,h" [PID]: the X window of the program with that geometry (the accessibility

@@ -18,8 +18,7 @@ wait_until 5 "the birth-details window to close" not_shown main_window
 shot_window result-sun-sign "page tab" "Sun Sign Profile"
 
 # The second tab, by a click on it as a user would.
-a11y_click "page tab" "Financial Profile"
-wait_until 10 "the Financial Profile tab to be selected" tab_selected "Financial Profile"
+act_until "the Financial Profile tab to be selected" 'click_object "page tab" "Financial Profile"' tab_selected "Financial Profile"
 shot_window result-financial "page tab" "Sun Sign Profile"
 
 # File > Back gives a fresh birth-details window and no exit screen.
@@ -41,11 +40,13 @@ wait_until 10 "the result window to take the focus" result_active
 keys alt+x
 wait_until 20 "the exit screen" exit_screen
 wait_until 5 "the result window to close" not_shown result_window
-exit_id=$(xwindow_at "$(exit_screen | cut -f1)") || fail "no X window for the exit screen"
-xprop -id "$exit_id" _NET_WM_STATE | grep _NET_WM_STATE_ABOVE >/dev/null || fail "the exit screen is not kept above other windows: $(xprop -id "$exit_id" _NET_WM_STATE)"
-shot exit-screen "$exit_id"
+# Looked up afresh on every try: the window manager may still be placing the new window.
+exit_screen_above() {
+    local id
+    id=$(xwindow_at "$(exit_screen | cut -f1)") && xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep _NET_WM_STATE_ABOVE
+}
+wait_until 10 "the exit screen to be kept above other windows" exit_screen_above
+shot_window exit-screen "push button" "Refer A Friend Now"
 
-a11y_click "push button" "Exit"
-app_wait_exit 20
-[ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"
+leave_by_exit_button
 log "passed; screenshots in $SHOTS"

@@ -36,10 +36,7 @@ save_reading() {
 leave_program() {
     wait_until 10 "the result window to take the focus" result_active
     keys alt+x
-    wait_until 20 "the exit screen" exit_screen
-    a11y_click "push button" "Exit"
-    app_wait_exit 20
-    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"
+    leave_by_exit_button
 }
 
 app_start

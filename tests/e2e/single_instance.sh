@@ -16,15 +16,11 @@ first_id=$(xwindow_at "$first_where") || fail "no X window for the first copy"
 app_start
 second=$APP_PID
 wait_until 20 "the second copy's message" a11y_has label "Application is already running"
-box_id=""
-find_box() { box_id=$(xdotool search --onlyvisible --pid "$second" --name "^$TITLE\$" 2>/dev/null | sed -n 1p) && [ -n "$box_id" ]; }
+find_box() { x_windows "$second" "$TITLE"; }
 wait_until 10 "the message box window titled \"$TITLE\"" find_box
-shot second-copy-message "$box_id"
+shot_window second-copy-message label "Application is already running"
 main_window >/dev/null && fail "the second copy showed a birth-details window"
-# xdotool takes the window's process from _NET_WM_PID; make sure the box is the one with the focus.
-xdotool windowactivate --sync "$box_id" 2>/dev/null || true
-wait_until 10 "the message box to take the focus" window_active label "Application is already running"
-keys Return
+act_until "the second copy to end after OK" 'a11y_press "push button" OK' not_running "$second"
 app_wait_exit 20
 log "the second copy ended with code $APP_STATUS"
 

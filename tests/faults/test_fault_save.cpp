@@ -1,9 +1,10 @@
-// Saving a reading where the disk says no: the earlier file stays as it was and the user is told.
-#include "FakeDesktop.h"
+// Saving a reading where the disk says no, through the program's real writer (QtDesktop): the earlier
+// file stays as it was, nothing half-written is left beside it, and the user is told.
 #include "Mounts.h"
 
 #include "core/Reading.h"
 #include "reports/ReadingFiles.h"
+#include "shell/QtDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,47 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
-enum class Fault { FolderIsAFile, ReadOnlyFileSystem, FullFileSystem, WriteRefused };
+enum class Fault { FolderIsAFile, ReadOnlyFolder, ReadOnlyFileSystem, FullFileSystem };
 
 const QByteArray kEarlier = QByteArrayLiteral("earlier reading\r\n");
+const uid_t kNobody = 65534;
+
+// Runs the enclosing block as another user (effective id only), and is root again after it.
+class EffectiveUser {
+public:
+    explicit EffectiveUser(uid_t user) : before_(::geteuid()) {
+        if (user != before_ && ::seteuid(user) != 0)
+            qFatal("cannot act as user %u", unsigned(user));
+    }
+    ~EffectiveUser() {
+        if (::geteuid() != before_ && ::seteuid(before_) != 0)
+            qFatal("cannot act as user %u again", unsigned(before_));
+    }
+    EffectiveUser(const EffectiveUser&) = delete;
+    EffectiveUser& operator=(const EffectiveUser&) = delete;
+
+private:
+    uid_t before_;
+};
+
+// The real Qt desktop, with only its two dialogs answered by the test: the file chosen and the message
+// box (noted instead of shown). Writing goes to the disk exactly as in the program.
+class DiskDesktop : public QtDesktop {
+public:
+    QStringList fileNames;
+    QStringList messages;
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    Answer message(QWidget*, const QString& text, const QString&, Icon, Buttons) override {
+        messages << text;
+        return Answer::Ok;
+    }
+};
 
 Reading MaryReading() {
     Reading reading;
@@ -36,6 +73,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A reading of Mary Smith, 5 June 1990, as the file holds it: each character moved up by 14, CR LF.
+const QByteArray kMarysFile = QByteArrayLiteral("[o\x80\x87.a{w\x82v\r\nX\x83|s\r\nC\r\n?GG>\r\n");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -45,12 +85,24 @@ class FaultSaveTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    void savedFileReplacesTheEarlierOne() {
+        QTemporaryDir temp;
+        const QString target = temp.filePath(QStringLiteral("reading.zod"));
+        QVERIFY(WriteFile(target, kEarlier));
+        DiskDesktop desktop;
+        desktop.fileNames << target;
+        SaveReading(MaryReading(), desktop, nullptr);
+        QVERIFY(desktop.messages.isEmpty());
+        QCOMPARE(Contents(target), kMarysFile);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Files), QStringList{QStringLiteral("reading.zod")});
+    }
+
     void failedSaveKeepsEarlierFileAndTells_data() {
         QTest::addColumn<Fault>("fault");
         QTest::newRow("folder is a regular file") << Fault::FolderIsAFile;
+        QTest::newRow("read-only folder") << Fault::ReadOnlyFolder;
         QTest::newRow("read-only file system") << Fault::ReadOnlyFileSystem;
         QTest::newRow("full file system") << Fault::FullFileSystem;
-        QTest::newRow("write refused") << Fault::WriteRefused;
     }
 
     void failedSaveKeepsEarlierFileAndTells() {
@@ -58,16 +110,27 @@ private slots:
         QTemporaryDir temp;
         QVERIFY(temp.isValid());
         const QString folder = temp.filePath(QStringLiteral("disk"));
-        FakeDesktop desktop;
         QString target = folder + QStringLiteral("/reading.zod");
         bool earlierFile = true;
         std::unique_ptr<TmpfsMount> disk;
+        bool asNobody = false;
 
         switch (fault) {
         case Fault::FolderIsAFile:
             // Even root cannot create a file inside a regular file.
             QVERIFY(WriteFile(folder, kEarlier));
             earlierFile = false;
+            break;
+        case Fault::ReadOnlyFolder:
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(WriteFile(target, kEarlier));
+            // Readable and enterable by everyone, writable by no one but root.
+            QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                           QFileDevice::ExeOther));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+            asNobody = ::geteuid() == 0;
             break;
         case Fault::ReadOnlyFileSystem:
             disk = std::make_unique<TmpfsMount>(folder, 64);
@@ -83,21 +146,30 @@ private slots:
             QVERIFY(WriteFile(target, kEarlier));
             QVERIFY(disk->fill());
             break;
-        case Fault::WriteRefused:
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(WriteFile(target, kEarlier));
-            desktop.failWrites = true;
-            break;
         }
+        auto writable = qScopeGuard([&] {
+            QFile::setPermissions(folder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
         const QStringList before = QDir(folder).entryList(QDir::Files);
+        {
+            // Root writes anywhere: the read-only folder is tried as the user nobody.
+            const EffectiveUser user(asNobody ? kNobody : ::geteuid());
 
-        desktop.fileNames << target;
-        SaveReading(MaryReading(), desktop, nullptr);
+            // The seam itself says why.
+            QtDesktop real;
+            QString reason;
+            QVERIFY(!real.writeFile(target, QByteArrayLiteral("new\r\n"), &reason));
+            QVERIFY(!reason.isEmpty());
 
-        QCOMPARE(desktop.messages.size(), 1);
-        QCOMPARE(desktop.messages.first().icon, Desktop::Icon::Critical);
-        QCOMPARE(desktop.messages.first().caption, QStringLiteral("Kestrav Financial Astrology"));
-        QVERIFY(!desktop.messages.first().text.isEmpty());
+            // And the save command tells the user.
+            DiskDesktop desktop;
+            desktop.fileNames << target;
+            SaveReading(MaryReading(), desktop, nullptr);
+            QCOMPARE(desktop.messages.size(), 1);
+            QVERIFY(desktop.messages.first().startsWith(QStringLiteral("The reading could not be saved.")));
+        }
+
         if (earlierFile) {
             QCOMPARE(Contents(target), kEarlier);
             // No half-written temporary file left beside it.
@@ -119,7 +191,7 @@ private slots:
         const QString target = folder + QStringLiteral("/reading.zod");
         QVERIFY(disk.fill());
 
-        FakeDesktop desktop;
+        DiskDesktop desktop;
         desktop.fileNames << target << target;
         SaveReading(MaryReading(), desktop, nullptr);
         QCOMPARE(desktop.messages.size(), 1);
@@ -127,9 +199,7 @@ private slots:
         QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
         SaveReading(MaryReading(), desktop, nullptr);
         QCOMPARE(desktop.messages.size(), 1);
-        const QByteArray saved = Contents(target);
-        QCOMPARE(saved.count("\r\n"), 4);
-        QVERIFY(saved.endsWith("\r\n"));
+        QCOMPARE(Contents(target), kMarysFile);
     }
 };
 

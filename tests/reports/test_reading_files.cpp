@@ -54,8 +54,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void saveOverwrites();
-    void failedSaveKeepsOldFileAndSays_data();
-    void failedSaveKeepsOldFileAndSays();
+    void failedSaveSaysSo_data();
+    void failedSaveSaysSo();
     void cancelDoesNothing();
     void fileNameCheck_data();
     void fileNameCheck();
@@ -151,13 +151,13 @@ void TestReadingFiles::saveOverwrites() {
     QCOMPARE(bytes.count('\n'), 4);
 }
 
-void TestReadingFiles::failedSaveKeepsOldFileAndSays_data() {
+void TestReadingFiles::failedSaveSaysSo_data() {
     QTest::addColumn<bool>("diskFull");
     QTest::newRow("write fails") << true;
     QTest::newRow("folder is a file") << false;
 }
 
-void TestReadingFiles::failedSaveKeepsOldFileAndSays() {
+void TestReadingFiles::failedSaveSaysSo() {
     QFETCH(bool, diskFull);
     const QByteArray old = "earlier reading\r\n";
     writeBytes(path("keep.zod"), old);
@@ -169,8 +169,7 @@ void TestReadingFiles::failedSaveKeepsOldFileAndSays() {
     desktop.fileNames << target;
     SaveReading(reading("Ann", 2, "May", 1960), desktop, nullptr);
 
-    QCOMPARE(readAll(path("keep.zod")), old);
-    QVERIFY(!QFile::exists(path("plainfile/new.zod")));
+    // What stays on the disk is held in test_fault_save, through the real writer.
     QCOMPARE(desktop.messages.size(), 1);
     QVERIFY(desktop.messages[0].text.startsWith(QStringLiteral("The reading could not be saved.")));
     QCOMPARE(desktop.messages[0].caption, QStringLiteral("Kestrav Financial Astrology"));

@@ -148,12 +148,10 @@ private slots:
         QVERIFY(ScrambleBytes(std::string(32767, 'a') + '\xFF').empty());
     }
 
-    void inputIsNotChanged() {
-        const std::string name = "Ann";
-        const std::string scrambled = ScrambleText(name);
-        QCOMPARE(b(name), QByteArray("Ann"));
-        QCOMPARE(b(UnscrambleText(scrambled)), QByteArray("Ann"));
+    void nameScramblesToItsLiteral() {
+        const std::string scrambled = ScrambleText("Ann");
         QCOMPARE(b(scrambled), QByteArray("O||"));
+        QCOMPARE(b(UnscrambleText(scrambled)), QByteArray("Ann"));
     }
 };
 

@@ -1,12 +1,13 @@
 // The update reminder: when it asks, what it stores, and in which order.
 #include "FakeDesktop.h"
+#include "PageAddresses.h"
 
 #include "reports/TextScrambler.h"
 #include "shell/UpdateReminder.h"
-#include "shell/modHelp.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -69,6 +70,8 @@ private slots:
     void unreadableDateIsLeftAlone_data();
     void unreadableDateIsLeftAlone();
     void twoDigitYearLocale();
+    void underEachDateFormat_data();
+    void underEachDateFormat();
 };
 
 void TestUpdateReminder::initTestCase() {
@@ -149,7 +152,7 @@ void TestUpdateReminder::interval() {
     QCOMPARE(storedWhileAsking, QStringList{before});
     QCOMPARE(storedText(), usDate(today));
     if (answerYes) {
-        QCOMPARE(desktop.openedUrls, QStringList{WebPageAddress(QStringLiteral("download-web-page"))});
+        QCOMPARE(desktop.openedUrls, QStringList{page::address(QStringLiteral("download-web-page"))});
         QCOMPARE(desktop.storedWhenOpened, QStringList{usDate(today)}); // written before the page opened
     } else {
         QVERIFY(desktop.openedUrls.isEmpty());
@@ -191,6 +194,59 @@ void TestUpdateReminder::twoDigitYearLocale() {
     CheckForUpdateReminder(muchLater);
     QCOMPARE(muchLater.messages.size(), 1);
     QCOMPARE(storedText(), QStringLiteral("3/16/2026"));
+}
+
+// The date is written in the user's short format with the full year, and read back in it. Today is
+// 7 March 2026 in every row: day and month differ, so a day-first date read month-first is caught.
+void TestUpdateReminder::underEachDateFormat_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("format"); // the locale's own short format, as Qt gives it
+    QTest::addColumn<QString>("stored"); // before this start; empty: first start
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("after"); // stored after this start
+
+    const QString us = QStringLiteral("M/d/yy"), au = QStringLiteral("d/M/yy"),
+                  gb = QStringLiteral("dd/MM/yyyy"), de = QStringLiteral("dd.MM.yy");
+    // clang-format off
+    QTest::newRow("en_US first start")         << "en_US" << us << ""          << false << "3/7/2026";
+    QTest::newRow("en_US 14 days ago")         << "en_US" << us << "2/21/2026" << false << "2/21/2026";
+    QTest::newRow("en_US 15 days ago")         << "en_US" << us << "2/20/2026" << true  << "3/7/2026";
+    QTest::newRow("en_US 3/2 is 2 March")      << "en_US" << us << "3/2/2026"  << false << "3/2/2026";
+    QTest::newRow("en_AU first start")         << "en_AU" << au << ""          << false << "7/3/2026";
+    QTest::newRow("en_AU 14 days ago")         << "en_AU" << au << "21/2/2026" << false << "21/2/2026";
+    QTest::newRow("en_AU 15 days ago")         << "en_AU" << au << "20/2/2026" << true  << "7/3/2026";
+    QTest::newRow("en_AU 3/2 is 3 February")   << "en_AU" << au << "3/2/2026"  << true  << "7/3/2026";
+    QTest::newRow("en_GB first start")         << "en_GB" << gb << ""           << false << "07/03/2026";
+    QTest::newRow("en_GB 14 days ago")         << "en_GB" << gb << "21/02/2026" << false << "21/02/2026";
+    QTest::newRow("en_GB 15 days ago")         << "en_GB" << gb << "20/02/2026" << true  << "07/03/2026";
+    QTest::newRow("de_DE first start")         << "de_DE" << de << ""           << false << "07.03.2026";
+    QTest::newRow("de_DE 14 days ago")         << "de_DE" << de << "21.02.2026" << false << "21.02.2026";
+    QTest::newRow("de_DE 15 days ago")         << "de_DE" << de << "20.02.2026" << true  << "07.03.2026";
+    QTest::newRow("de_DE 15 days ahead")       << "de_DE" << de << "22.03.2026" << true  << "07.03.2026";
+    QTest::newRow("de_DE cannot read 3/2/2026") << "de_DE" << de << "3/2/2026"  << false << "3/2/2026";
+    // clang-format on
+}
+
+void TestUpdateReminder::underEachDateFormat() {
+    QFETCH(QString, locale);
+    QFETCH(QString, format);
+    QFETCH(QString, stored);
+    QFETCH(bool, asks);
+    QFETCH(QString, after);
+    QLocale::setDefault(QLocale(locale));
+    auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), format);
+    if (!stored.isEmpty())
+        storeText(stored);
+
+    FakeDesktop desktop;
+    desktop.todayDate = QDate(2026, 3, 7);
+    desktop.answers << Desktop::Answer::No;
+    CheckForUpdateReminder(desktop);
+
+    QCOMPARE(desktop.messages.size(), asks ? 1 : 0);
+    QCOMPARE(storedText(), after);
+    QVERIFY(desktop.openedUrls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUpdateReminder)

@@ -1,8 +1,6 @@
-// The about window: its texts, its two links and its OK button.
+// The about window: its look, its two links and its OK button.
 #include "FakeDesktop.h"
-#include "MakerHost.h"
-#include "content/BannerTexts.h"
-#include "shell/modHelp.h"
+#include "PageAddresses.h"
 #include "windows/frmAbout.h"
 
 #include <QLabel>
@@ -12,8 +10,7 @@
 class TestFrmAbout : public QObject {
     Q_OBJECT
 private slots:
-    void showsItsTexts_data();
-    void showsItsTexts();
+    void modalWithIconAndNamedLabels();
     void everyTextFitsItsPlace();
     void linksOpenTheirPages_data();
     void linksOpenTheirPages();
@@ -21,33 +18,15 @@ private slots:
     void enterClosesAtOnce();
 };
 
-void TestFrmAbout::showsItsTexts_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("title") << "Label2"
-                           << "Kestrav Financial Astrology v1.10";
-    QTest::newRow("description") << "Label1" << QString::fromStdString(AboutDescriptionText());
-    QTest::newRow("home page link") << "lblHomePage"
-                                    << "Click here to visit " KESTRAV_MAKER_HOST;
-    QTest::newRow("offer") << "Label3" << QString::fromStdString(AboutOfferText());
-    QTest::newRow("offer link") << "lblCobrand"
-                                << "Click here for more details";
-}
-
-void TestFrmAbout::showsItsTexts() {
-    QFETCH(QString, control);
-    QFETCH(QString, text);
+// Its texts are held in test_window_texts.
+void TestFrmAbout::modalWithIconAndNamedLabels() {
     FakeDesktop desktop;
     frmAbout about(desktop);
-    QCOMPARE(about.windowTitle(), QStringLiteral("Kestrav Financial Astrology v1.10"));
     QVERIFY(about.isModal());
     QVERIFY(!about.windowIcon().isNull());
-    auto* label = about.findChild<QLabel*>(control);
-    QVERIFY(label);
-    QCOMPARE(label->text(), text);
-    QVERIFY(!label->accessibleName().isEmpty());
-    QCOMPARE(about.findChild<QPushButton*>("cmdOK")->text(), QStringLiteral("OK"));
     QVERIFY(!about.findChild<QLabel*>("picIcon")->pixmap().isNull());
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(label->objectName()));
 }
 
 void TestFrmAbout::everyTextFitsItsPlace() {
@@ -96,9 +75,9 @@ void TestFrmAbout::linksOpenTheirPages() {
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
 
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(desktop.openedUrls, QStringList{WebPageAddress(pageKey)});
+    QCOMPARE(desktop.openedUrls, QStringList{page::address(pageKey)});
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(desktop.openedUrls, QStringList({WebPageAddress(pageKey), WebPageAddress(pageKey)}));
+    QCOMPARE(desktop.openedUrls, QStringList({page::address(pageKey), page::address(pageKey)}));
     QVERIFY(about.isVisible());
     QVERIFY(desktop.messages.isEmpty());
 }

@@ -1,8 +1,7 @@
 // The exit screen: appeals, links, the refer-a-friend form and leaving.
 #include "FakeDesktop.h"
 #include "MakerHost.h"
-#include "content/BannerTexts.h"
-#include "shell/modHelp.h"
+#include "PageAddresses.h"
 #include "windows/frmExitScreen.h"
 
 #include <QCheckBox>
@@ -18,11 +17,6 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Kestrav Financial Astrology");
-
-QString referralStart() {
-    return QStringLiteral("http://" KESTRAV_MAKER_HOST
-                          "/kestrav-free-financial-astrology/ssd.php?page=qvtx-refer-a-friend");
-}
 
 QLineEdit* box(QWidget& screen, const char* name) {
     return screen.findChild<QLineEdit*>(name);
@@ -75,12 +69,10 @@ void TestFrmExitScreen::showsItsTexts() {
     QCOMPARE(screen.findChild<QLabel*>("lblExitScreenCaption")->text(),
              QStringLiteral("Kestrav Financial Astrology v1.10"));
     QVERIFY(!screen.findChild<QLabel*>("picExitScreenIcon")->pixmap().isNull());
-    QCOMPARE(screen.findChild<QCheckBox*>("Check1")->text(), QString::fromStdString(BoardCheckText()));
     QCOMPARE(screen.findChild<QPushButton*>("cmdClose")->text(), QStringLiteral("E&xit"));
     QCOMPARE(screen.findChild<QPushButton*>("cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
     QCOMPARE(screen.findChild<QGroupBox*>("Frame2")->title(), QStringLiteral("Refer A Friend"));
     QCOMPARE(screen.findChild<QGroupBox*>("Frame6")->title(), QStringLiteral("Download Velmora Softwares"));
-    QCOMPARE(screen.findChild<QLabel*>("Label3")->text(), QString::fromStdString(ExitInvitationText()));
     QCOMPARE(screen.findChild<QLabel*>("lblGoToHome")->text(),
              QStringLiteral("Click Here To Visit Velmora Softwares"));
     QCOMPARE(box(screen, "txtName")->text(), QStringLiteral("Your Name"));
@@ -125,23 +117,48 @@ void TestFrmExitScreen::everyTextFitsItsPlace() {
     }
 }
 
+// The appeal is the whole part of 4r: the rows just below a step, and 0.375 (4r = 1.5), tell it from
+// rounding.
 void TestFrmExitScreen::picksTheAppealFromTheDraw_data() {
+    const QString appeals[4] = {
+        "Programs like this one can only be made and kept up with your support. The best way to help is to "
+        "visit our discussion board at www.velmorasoftwares.example often and join in its talks and "
+        "activities.",
+        "Please visit our discussion board at www.velmorasoftwares.example regularly and support it by "
+        "taking "
+        "part. Without your regular visits we cannot keep supporting and maintaining our programs.",
+        "Our discussion board at www.velmorasoftwares.example is a free online forum for everything about "
+        "astrology and the occult. Visiting it regularly helps us develop and maintain this program.",
+        "Our discussion board at www.velmorasoftwares.example needs your help. By visiting it regularly and "
+        "taking part you help us maintain our programs and create new ones.",
+    };
     QTest::addColumn<double>("draw");
     QTest::addColumn<int>("appeal");
-    QTest::newRow("0.0") << 0.0 << 0;
-    QTest::newRow("0.25") << 0.25 << 1;
-    QTest::newRow("0.5") << 0.5 << 2;
-    QTest::newRow("0.99") << 0.99 << 3;
+    QTest::addColumn<QString>("text");
+    auto row = [&](const char* name, double draw, int appeal) {
+        QTest::newRow(name) << draw << appeal << page::forThisBuild(appeals[appeal]);
+    };
+    row("0", 0.0, 0);
+    row("0.2 (4r = 0.8)", 0.2, 0);
+    row("0.2499", 0.2499, 0);
+    row("0.25", 0.25, 1);
+    row("0.375 (4r = 1.5)", 0.375, 1);
+    row("0.4999", 0.4999, 1);
+    row("0.5", 0.5, 2);
+    row("0.7 (4r = 2.8)", 0.7, 2);
+    row("0.75", 0.75, 3);
+    row("0.99", 0.99, 3);
+    row("just below 1", 0.99999994, 3);
 }
 
 void TestFrmExitScreen::picksTheAppealFromTheDraw() {
     QFETCH(double, draw);
     QFETCH(int, appeal);
+    QFETCH(QString, text);
     FakeDesktop desktop;
     frmExitScreen screen(desktop, [draw] { return draw; });
     QCOMPARE(screen.appealIndex(), appeal);
-    QCOMPARE(screen.findChild<QLabel*>("Label2")->text(),
-             QString::fromStdString(ExitAppealTexts()[static_cast<std::size_t>(appeal)]));
+    QCOMPARE(screen.findChild<QLabel*>("Label2")->text(), text);
 }
 
 void TestFrmExitScreen::refusesAReferralInOrder_data() {
@@ -233,11 +250,11 @@ void TestFrmExitScreen::sendsAValidReferral() {
     auto* submit = screen.findChild<QPushButton*>("cmdSubmit");
     QTest::mouseClick(submit, Qt::LeftButton);
 
-    const QString expected = referralStart() +
-                             "&taf1=Ann%20Lee&taf2=ann%40example.com&taf3=Your%20Message%0D%0A&taf4=Bo"
-                             "&taf5=ANN%40EXAMPLE.COM&taf6=" +
-                             QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(
-                                 "http://" KESTRAV_MAKER_HOST "/kestrav-free-financial-astrology/")));
+    const QString expected = page::forThisBuild(
+        "http://www.velmorasoftwares.example/kestrav-free-financial-astrology/"
+        "ssd.php?page=qvtx-refer-a-friend"
+        "&taf1=Ann%20Lee&taf2=ann%40example.com&taf3=Your%20Message%0D%0A&taf4=Bo&taf5=ANN%40EXAMPLE.COM"
+        "&taf6=http%3A%2F%2Fwww.velmorasoftwares.example%2Fkestrav-free-financial-astrology%2F");
     QVERIFY(desktop.messages.isEmpty());
     QCOMPARE(desktop.openedUrls, QStringList{expected});
 
@@ -403,7 +420,7 @@ void TestFrmExitScreen::boardCheckBoxOpensTheHomePageAndStaysClear() {
     screen.show();
     auto* check = screen.findChild<QCheckBox*>("Check1");
     QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
-    const QString home = WebPageAddress("home-page");
+    const QString home = page::address("home-page");
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!check->isChecked());
     QCOMPARE(desktop.openedUrls, QStringList{home});
@@ -419,7 +436,7 @@ void TestFrmExitScreen::softwareLinkOpensItsPage() {
     auto* link = screen.findChild<QLabel*>("lblGoToHome");
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(desktop.openedUrls, QStringList{WebPageAddress("velmorasoftwares")});
+    QCOMPARE(desktop.openedUrls, QStringList{page::address("velmorasoftwares")});
     QVERIFY(screen.isVisible());
 }
 

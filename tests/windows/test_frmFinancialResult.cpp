@@ -1,10 +1,10 @@
 // The result window: what it shows, read-only boxes, clipboard, tabs, menus, buttons and links.
 #include "FakeDesktop.h"
 #include "FocusCycle.h"
+#include "PageAddresses.h"
 #include "core/Reading.h"
 #include "core/Signs.h"
 #include "core/modFinancialAstrology.h"
-#include "shell/modHelp.h"
 #include "windows/frmFinancialResult.h"
 
 #include <QAction>
@@ -300,8 +300,7 @@ private slots:
         const focus::Walk walk = focus::walkTabs(&f.window, 40, orange, {Qt::Key_Space});
         QCOMPARE(walk.cycle, cycle);
         QCOMPARE(walk.marked, QStringList({"Label61", "lblCobrand"}));
-        QCOMPARE(f.desktop.openedUrls,
-                 QStringList({WebPageAddress("home-page"), WebPageAddress("co-brand")}));
+        QCOMPARE(f.desktop.openedUrls, QStringList({page::address("home-page"), page::address("co-brand")}));
         QCOMPARE(tabs->currentIndex(), page);
     }
 
@@ -412,7 +411,7 @@ private slots:
         } else {
             f.child<QAction>(control)->trigger();
         }
-        QCOMPARE(f.desktop.openedUrls, QStringList(WebPageAddress(pageKey)));
+        QCOMPARE(f.desktop.openedUrls, QStringList(page::address(pageKey)));
         QVERIFY(f.window.isVisible());
     }
 

@@ -1,9 +1,9 @@
 // The birth-details window: its look, lists, keyboard, validation, Proceed and Open flows and links.
 #include "FakeDesktop.h"
 #include "FocusCycle.h"
+#include "PageAddresses.h"
 #include "core/Reading.h"
 #include "reports/ReadingFileFormat.h"
-#include "shell/modHelp.h"
 #include "windows/frmMain.h"
 
 #include <QComboBox>
@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(walk.cycle, cycle);
         QCOMPARE(walk.marked, cycle.mid(6, 2));
         QStringList addresses;
-        for (const QString& page : pages)
-            addresses << WebPageAddress(page);
+        for (const QString& key : pages)
+            addresses << page::address(key);
         QCOMPARE(f.desktop.openedUrls, addresses);
         // The mark goes with the focus.
         QVERIFY(focus::edgeShare(&f.window, f.child<QLabel>("Label61"), orange) < 0.5);
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(f.desktop.openedUrls, QStringList({WebPageAddress(pageKey), WebPageAddress(pageKey)}));
+        QCOMPARE(f.desktop.openedUrls, QStringList({page::address(pageKey), page::address(pageKey)}));
     }
 
     void bannerOrder() {
