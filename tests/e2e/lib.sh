@@ -89,7 +89,7 @@ EOF
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
         fail "the accessibility bus did not start"
     # Its registry starts on first use, slowly on a fresh machine; programs must find it answering.
-    wait_until 60 "the accessibility registry" "$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" ready
+    wait_until 60 "the accessibility registry" "$E2E_PYTHON" "$E2E_DIR/a11y.py" ready
 
     # The window manager may come up before the new server takes clients; then it is started again.
     local attempt openbox_pid
@@ -215,12 +215,12 @@ click_object() {
 
 # a11y_press ROLE NAME: presses a shown object through its accessible action, as a screen reader
 # does; no position and no window id are involved. Code 1 when there is no such object.
-a11y_press() { "$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" press "$APP_PID" "$1" "$2" 2>/dev/null; }
+a11y_press() { "$E2E_PYTHON" "$E2E_DIR/a11y.py" press "$APP_PID" "$1" "$2" 2>/dev/null; }
 
 # click_text TEXT: clicks on the first place TEXT stands in a shown text of the program.
 click_text() {
     local where x y w h
-    where=$("$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" charat "$APP_PID" "$1" 2>/dev/null) || return 1
+    where=$("$E2E_PYTHON" "$E2E_DIR/a11y.py" charat "$APP_PID" "$1" 2>/dev/null) || return 1
     IFS=, read -r x y w h <<<"$where"
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
 }

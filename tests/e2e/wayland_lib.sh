@@ -87,9 +87,9 @@ e2e_extra_cleanup() {
 }
 
 # a11y_do ROLE NAME ACTION: runs an AT-SPI action ("Press", ...) of a shown object.
-a11y_do() { "$E2E_PYTHON" "$E2E_DIR/a11y_act.py" do "$APP_PID" "$@"; }
+a11y_do() { "$E2E_PYTHON" "$E2E_DIR/a11y.py" do "$APP_PID" "$@"; }
 # a11y_set_text ROLE NAME TEXT: replaces the text of a shown editable object.
-a11y_set_text() { "$E2E_PYTHON" "$E2E_DIR/a11y_act.py" settext "$APP_PID" "$@"; }
+a11y_set_text() { "$E2E_PYTHON" "$E2E_DIR/a11y.py" settext "$APP_PID" "$@"; }
 # a11y_text ROLE NAME: the text content of a shown object.
 a11y_text() { a11y_find "$1" "$2" | sed -n 1p | cut -f6; }
 # text_is ROLE NAME TEXT: that object holds exactly TEXT.
