@@ -1,5 +1,5 @@
 // One of the five windows, picked by its name, built over a reading of its own and a recording desktop,
-// and shown; for tests that hold every window to one table.
+// and shown; for tests that hold every window to a table of its own.
 #pragma once
 
 #include "FakeDesktop.h"
@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 
 struct ShownWindow {
@@ -54,3 +55,14 @@ struct ShownWindow {
         return ada;
     }
 };
+
+// One window's table: the window's name and its rows.
+template <typename Row> struct WindowTable {
+    const char* window;
+    const Row* rows;
+    int count;
+};
+
+template <typename Row, std::size_t N> WindowTable<Row> table(const char* window, const Row (&rows)[N]) {
+    return {window, rows, static_cast<int>(N)};
+}

@@ -205,15 +205,7 @@ const Place kExit[] = {
 // Laid out behind another control or switched off as laid out; still placed as the table says.
 const char* const kNotShownAsLaidOut[] = {"frmMain/lblFullBrand", "frmSave/lblCobrand"};
 
-struct Table {
-    const char* window;
-    const Place* rows;
-    int count;
-};
-
-template <std::size_t N> Table table(const char* window, const Place (&rows)[N]) {
-    return {window, rows, static_cast<int>(N)};
-}
+using Table = WindowTable<Place>;
 
 const Table kTables[] = {table("frmMain", kMain), table("frmFinancialResult", kResult),
                          table("frmSave", kSave), table("frmAbout", kAbout), table("frmExitScreen", kExit)};

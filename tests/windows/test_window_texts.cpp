@@ -162,15 +162,7 @@ const char* const kReadingFields[] = {"lblStarSign",         "txtElement",
                                       "txtPositiveTraits",   "txtNegativeTraits",
                                       "txtFinancialProfile", "RTB"};
 
-struct Table {
-    const char* window;
-    const Text* rows;
-    int count;
-};
-
-template <std::size_t N> Table table(const char* window, const Text (&rows)[N]) {
-    return {window, rows, static_cast<int>(N)};
-}
+using Table = WindowTable<Text>;
 
 const Table kTables[] = {table("frmMain", kMainTexts), table("frmFinancialResult", kResultTexts),
                          table("frmSave", kSaveTexts), table("frmAbout", kAboutTexts),
