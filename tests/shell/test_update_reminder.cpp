@@ -69,6 +69,8 @@ private slots:
     void unreadableDateIsLeftAlone_data();
     void unreadableDateIsLeftAlone();
     void twoDigitYearLocale();
+    void fullYearInEveryShortFormat_data();
+    void fullYearInEveryShortFormat();
 };
 
 void TestUpdateReminder::initTestCase() {
@@ -191,6 +193,31 @@ void TestUpdateReminder::twoDigitYearLocale() {
     CheckForUpdateReminder(muchLater);
     QCOMPARE(muchLater.messages.size(), 1);
     QCOMPARE(storedText(), QStringLiteral("3/16/2026"));
+}
+
+void TestUpdateReminder::fullYearInEveryShortFormat_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shortFormat"); // the locale's own, as a check that the row tests something
+    QTest::addColumn<QString>("stored");      // 1 March 2026 as written
+
+    QTest::newRow("two-digit year at the end") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yy"
+                                               << "01.03.2026";
+    QTest::newRow("four-digit year first") << QLocale(QLocale::Swedish, QLocale::Sweden) << "yyyy-MM-dd"
+                                           << "2026-03-01";
+}
+
+void TestUpdateReminder::fullYearInEveryShortFormat() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shortFormat);
+    QFETCH(QString, stored);
+    QLocale::setDefault(locale);
+    const auto restore =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    QCOMPARE(QLocale().dateFormat(QLocale::ShortFormat), shortFormat);
+    FakeDesktop desktop;
+    desktop.todayDate = QDate(2026, 3, 1);
+    CheckForUpdateReminder(desktop);
+    QCOMPARE(storedText(), stored);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateReminder)
