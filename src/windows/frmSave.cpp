@@ -105,8 +105,13 @@ void frmSave::createControls() {
 void frmSave::Form_Load() {
     // Links first: each address must become a link while it goes in.
     HookLinks(d->RTB, this, d->desktop);
-    QtReportSink sink(d->RTB->textCursor());
+    // One edit for the whole report: the view lays it out, marks its links and reports the change once,
+    // not once for each of the report's pieces.
+    QTextCursor cursor = d->RTB->textCursor();
+    cursor.beginEditBlock();
+    QtReportSink sink(cursor);
     ComposeReport(sink, d->reading, AttributeNames(), MakerSiteAddress().toStdString());
+    cursor.endEditBlock();
     d->RTB->moveCursor(QTextCursor::Start);
 }
 
