@@ -38,6 +38,9 @@ frmSave::frmSave(const Reading& reading, Desktop& desktop, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     createControls();
     Form_Load();
+    // The report, not the banner link above it, has the keyboard when the window opens: Enter or Space
+    // must not open a web page.
+    d->RTB->setFocus();
 }
 
 frmSave::~frmSave() {

@@ -85,6 +85,7 @@ private slots:
     void everyCreditLinkOpensItsAddress();
     void nameLookingLikeAFileIsNoLink();
     void addressesInTheNameAreLinks();
+    void reportHasTheKeyboardAtFirst();
     void closingUnhooks();
     void clipboardEmptied_data();
     void clipboardEmptied();
@@ -246,6 +247,19 @@ void TestFrmSave::addressesInTheNameAreLinks() {
     QTest::mousePress(RTB->viewport(), Qt::LeftButton, {},
                       pointOf(RTB, QStringLiteral("https://b.example/x")));
     QCOMPARE(desktop.openedUrls, QStringList{"https://b.example/x"});
+}
+
+void TestFrmSave::reportHasTheKeyboardAtFirst() {
+    const Reading reading = fullReading();
+    FakeDesktop desktop;
+    frmSave window(reading, desktop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QTextEdit*>("RTB"));
+    // Space and Enter go to the report; no page opens.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(desktop.openedUrls.isEmpty());
 }
 
 void TestFrmSave::closingUnhooks() {
