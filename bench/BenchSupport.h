@@ -23,6 +23,26 @@ inline long long MonotonicNanoseconds() {
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
+// CPU time of the calling thread: unlike the wall clock, it does not grow while other work on a busy
+// machine has the processor.
+inline long long ThreadCpuNanoseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Wall clock and thread CPU time from one start.
+class Stopwatch {
+public:
+    Stopwatch() : wall_(MonotonicNanoseconds()), cpu_(ThreadCpuNanoseconds()) {}
+    double wallMs() const { return (MonotonicNanoseconds() - wall_) / 1e6; }
+    double cpuMs() const { return (ThreadCpuNanoseconds() - cpu_) / 1e6; }
+
+private:
+    long long wall_;
+    long long cpu_;
+};
+
 // VmHWM: the most resident memory the process has had so far, in KiB.
 inline long PeakResidentKb() {
     long kb = -1;
