@@ -1,17 +1,22 @@
-# Install layout and the Debian package: the program, its desktop entry, AppStream metainfo, icons and
-# the MIME type of reading files, all under one reverse-DNS id so desktops tie them together.
+# Install layout: the program, its manual page, desktop entry, AppStream metainfo, icons and the MIME
+# type of reading files, all under one reverse-DNS id so desktops tie them together. The Debian package
+# (debian/) installs exactly this tree.
 include(GNUInstallDirs)
 
 set(KESTRAV_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(KESTRAV_ICON_SIZES 16 32 48 64 128 256)
 
-# The metainfo names the id and the maker's host, so it is configured; the desktop entry names neither.
+# The metainfo and the manual page name the id, the version or the maker's host, so they are configured;
+# the desktop entry names none of them.
 configure_file(${KESTRAV_PACKAGING_DIR}/example.velmorasoftwares.KestravFinancialAstrology.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.metainfo.xml @ONLY)
+configure_file(${KESTRAV_PACKAGING_DIR}/kestrav-financial-astrology.1.in
+               ${CMAKE_BINARY_DIR}/packaging/kestrav-financial-astrology.1 @ONLY)
 configure_file(${KESTRAV_PACKAGING_DIR}/example.velmorasoftwares.KestravFinancialAstrology.desktop
                ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.desktop COPYONLY)
 
 install(TARGETS kestrav-financial-astrology RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/kestrav-financial-astrology.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${KESTRAV_APP_ID}.metainfo.xml
@@ -31,27 +36,3 @@ install(FILES ${KESTRAV_PACKAGING_DIR}/icons/kestrav-financial-astrology.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${KESTRAV_PACKAGING_DIR}/icons/application-x-kestrav-reading.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
-
-# Debian package. The caches for desktop entries, MIME types and icons are refreshed by the dpkg
-# triggers of desktop-file-utils, shared-mime-info and the icon theme, so no maintainer scripts.
-string(REGEX REPLACE "^www\\." "" kestrav_mail_domain "${KESTRAV_MAKER_HOST}")
-set(CPACK_PACKAGE_NAME kestrav-financial-astrology)
-set(CPACK_PACKAGE_VENDOR "Velmora Softwares")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Financial astrology reading from your sun sign")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Type your name and birth date: the program finds your sun sign and shows a sun-sign profile and a\n\
-money profile. Readings can be printed as a report and saved as .zod files to open again later.")
-set(CPACK_PACKAGE_CONTACT "Velmora Softwares <packages@${kestrav_mail_domain}>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${KESTRAV_MAKER_HOST}/kestrav-free-financial-astrology/")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds these at run time, not through the linker: the X11 platform plugin and a font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
-include(CPack)

@@ -9,7 +9,8 @@ prefix="$build_dir/e2e-work/install_tree/usr"
 rm -rf "$(dirname "$prefix")"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
-expected=(bin/kestrav-financial-astrology "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+expected=(bin/kestrav-financial-astrology share/man/man1/kestrav-financial-astrology.1
+          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
           share/mime/packages/kestrav-financial-astrology.xml
           share/icons/hicolor/scalable/apps/kestrav-financial-astrology.svg
           share/icons/hicolor/scalable/mimetypes/application-x-kestrav-reading.svg)
@@ -39,4 +40,14 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo launches another entry"
 grep -q "<mediatype>application/x-kestrav-reading</mediatype>" "$metainfo" || fail "the metainfo does not name the MIME type"
 appstreamcli validate --no-net "$metainfo" >/dev/null
+# The manual page formats without a complaint from groff (checked as lintian does) and shows the
+# version and the maker's site (lines joined, since the words may wrap anywhere).
+manual="$prefix/share/man/man1/kestrav-financial-astrology.1"
+complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) ||
+    fail "man cannot format the manual page: $complaints"
+[ -z "$complaints" ] || fail "groff complains about the manual page: $complaints"
+shown=$(LC_ALL=C MANWIDTH=100 man -l "$manual" | tr -s ' \n' '  ')
+for wanted in "Kestrav Financial Astrology 1.10" "https://www.velmorasoftwares.example/kestrav-free-financial-astrology/"; do
+    grep -F -- "$wanted" <<<"$shown" >/dev/null || fail "the manual page does not show \"$wanted\""
+done
 echo "installed tree is complete: ${#expected[@]} files"
