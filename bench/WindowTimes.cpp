@@ -38,10 +38,19 @@ namespace {
 
 bool counting = false;
 
+// Lets the events left by the previous step (a window hidden, deleted or deactivated) be handled
+// before the next measurement starts, so no side pays for the one before it.
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // When counting: one more opening, counted and dumped under `label`.
 bool Count(const std::string& label, const std::function<bool()>& open) {
     if (!counting)
         return true;
+    Settle();
     const bool ok = bench_measured_opening(&open);
     CALLGRIND_DUMP_STATS_AT(label.c_str());
     return ok;
@@ -154,6 +163,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < runs + warmUp; ++i) {
         std::array<Sample, 3> round;
         bench::FillBirthDetails(application.mainWindow());
+        Settle();
         {
             const bench::Stopwatch clock;
             if (bench::ProceedAndWait(application))
@@ -163,11 +173,13 @@ int main(int argc, char* argv[]) {
         // a window that loses the focus to the floor would repaint its own parts inside its time.
         if (application.resultWindow())
             application.resultWindow()->hide();
+        Settle();
         {
             const bench::Stopwatch clock;
             std::unique_ptr<QWidget> replica(bench::Build(resultLayout));
             round[1] = ShowAndWait(replica.get(), clock);
         }
+        Settle();
         {
             const bench::Stopwatch clock;
             auto empty = std::make_unique<QMainWindow>();
@@ -198,11 +210,10 @@ int main(int argc, char* argv[]) {
     }
 
     // The report window (link hook, the 26 sections, link detection, shown) against a bare QTextEdit of
-    // the view's size given the report's rich text (the document's own fragments, so no parsing), and,
-    // the old floor, a QTextEdit of the window's size given its plain text.
+    // the window's size (so as many pixels to paint) given the report's rich text (the document's own
+    // fragments, so no parsing), and, the old floor, the same given the report's plain text.
     QTextDocumentFragment fragment;
     QString plain;
-    QSize viewSize;
     QSize windowSize;
     {
         frmSave probe(application.reading(), desktop, application.resultWindow());
@@ -211,20 +222,22 @@ int main(int argc, char* argv[]) {
             return 1;
         fragment = QTextDocumentFragment(view->document());
         plain = view->toPlainText();
-        viewSize = view->size();
         windowSize = probe.size();
     }
     Figure<3> report;
     for (int i = 0; i < runs + warmUp; ++i) {
         std::array<Sample, 3> round;
+        Settle();
         round[0] = OpenReport(application, desktop);
+        Settle();
         {
             const bench::Stopwatch clock;
             auto rich = std::make_unique<QTextEdit>();
-            rich->resize(viewSize);
+            rich->resize(windowSize);
             rich->textCursor().insertFragment(fragment);
             round[1] = ShowAndWait(rich.get(), clock, rich.get());
         }
+        Settle();
         {
             const bench::Stopwatch clock;
             auto bare = std::make_unique<QTextEdit>();
@@ -241,7 +254,7 @@ int main(int argc, char* argv[]) {
         const bool ok = Count("report program", [&] { return OpenReport(application, desktop).wall >= 0; }) &&
                         Count("report floor", [&] {
                             auto rich = std::make_unique<QTextEdit>();
-                            rich->resize(viewSize);
+                            rich->resize(windowSize);
                             rich->textCursor().insertFragment(fragment);
                             return ShowAndWait(rich.get(), bench::Stopwatch(), rich.get()).wall >= 0;
                         });
@@ -261,8 +274,10 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < linkRuns + 1; ++i) {
             std::array<Sample, 2> round;
             application.reading().Name = addresses;
+            Settle();
             round[0] = OpenReport(application, desktop);
             application.reading().Name = words;
+            Settle();
             round[1] = OpenReport(application, desktop);
             if (links.failed(round))
                 return 1;
