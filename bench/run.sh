@@ -25,11 +25,14 @@ bin="$PWD/$build/bench"
 probe="$bin/libkestrav_bench_probe.so"
 
 home=$(mktemp -d /tmp/kestrav-bench-home.XXXXXX)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/config" "$home/cache" "$home/data" "$home/run" "$home/counts"
-chmod 700 "$home/run"
+# The runtime folder (the single-instance lock) on a tmpfs, as a desktop session's /run/user/<uid> is:
+# QLockFile syncs the lock to disk, which on a disk-backed folder costs milliseconds at every start.
+run=$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo /tmp)/kestrav-bench-run.XXXXXX")
+trap 'rm -rf "$home" "$run"' EXIT
+mkdir -p "$home/config" "$home/cache" "$home/data" "$home/counts"
+chmod 700 "$run"
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data" \
-    XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen
+    XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=offscreen
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS || true
 
 # Median of column $1 of the lines on standard input.
@@ -42,7 +45,7 @@ verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g) ? "met" : "MISSED" }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 
 # The program leaves its lock behind when the probe ends it; a real start finds none.
-start_program() { rm -f "$home/run/"*.lock; KESTRAV_BENCH_WINDOW=frmMain "$bin/bench_launch" "$probe" "$program"; }
+start_program() { rm -f "$run/"*.lock; KESTRAV_BENCH_WINDOW=frmMain "$bin/bench_launch" "$probe" "$program"; }
 start_label() { KESTRAV_BENCH_WINDOW= "$bin/bench_launch" "$probe" "$bin/bench_one_label"; }
 start_copy() { KESTRAV_BENCH_WINDOW= "$bin/bench_launch" "$probe" "$bin/bench_replica_window" "$home/frmMain.layout"; }
 start_bare() { KESTRAV_BENCH_WINDOW= "$bin/bench_launch" "$probe" "$bin/bench_bare_window"; }
@@ -85,7 +88,7 @@ if command -v valgrind >/dev/null; then
     # Start-up: the whole process until its first painted window.
     count_start() {
         local out="$home/counts/start.out"
-        rm -f "$out" "$home/run/"*.lock
+        rm -f "$out" "$run/"*.lock
         KESTRAV_BENCH_OUT=/dev/null LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file="$out" \
             "$@" >/dev/null 2>&1 || true
         awk '/^summary:|^totals:/ { print $2; exit }' "$out"
