@@ -4,6 +4,8 @@
 //   proceed <runs> <program> <same-widgets copy> <empty QMainWindow>  <the same three in CPU time>
 //   report <runs> <program> <QTextEdit, same rich text> <QTextEdit, plain text>  <the same in CPU time>
 //   links <characters> <runs> <name of addresses> <name of plain words>  <the same in CPU time>
+//   open <characters> <runs> <name of addresses> <name of plain words>  <the same in CPU time>
+//     (a reading file opened from the birth-details window until the result window is painted)
 // Usage: bench_window_times [runs] [link runs]
 // With --count, under callgrind (--collect-atstart=no --toggle-collect=bench_measured_opening), each
 // figure's sides are opened once more after the timed rounds and their instruction counts dumped,
@@ -13,7 +15,11 @@
 #include "BenchSession.h"
 #include "Replica.h"
 
+#include "reports/ReadingFileFormat.h"
+
+#include <QFile>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
@@ -297,6 +303,46 @@ int main(int argc, char* argv[]) {
         }
     }
     application.reading().Name = savedName;
+
+    // A reading file with such a name, opened from the birth-details window until the result window is
+    // painted: decoding, the name box and the Proceed flow.
+    if (!counting) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.zod"));
+        const auto writeFile = [&path](const std::string& name) {
+            QFile file(path);
+            const std::string bytes = EncodeReadingFile(name, "June", 5, 1990);
+            return file.open(QIODevice::WriteOnly) &&
+                   file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                       static_cast<qint64>(bytes.size());
+        };
+        const auto open = [&]() -> Sample {
+            if (!GoBack(application))
+                return {};
+            Settle();
+            const bench::Stopwatch clock;
+            bench::PaintWait painted(bench::IsA<frmFinancialResult>());
+            application.mainWindow()->OpenReadingFile(path);
+            if (!painted.wait())
+                return {};
+            return {clock.wallMs(), clock.cpuMs()};
+        };
+        for (const std::size_t length : {4000, 16000, 32000}) {
+            Figure<2> opened;
+            for (int i = 0; i < linkRuns + 1; ++i) {
+                std::array<Sample, 2> round;
+                if (writeFile(Repeated("www.a.example ", length)))
+                    round[0] = open();
+                if (writeFile(Repeated("an apple tree ", length)))
+                    round[1] = open();
+                if (opened.failed(round))
+                    return 1;
+                if (i > 0)
+                    opened.add(round);
+            }
+            opened.print(("open " + std::to_string(length)).c_str());
+        }
+    }
     // The application's own windows go with it; no exit screen, no event loop needed.
     return 0;
 }

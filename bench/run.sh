@@ -150,6 +150,15 @@ r_links=$(ratio "$links32_a" "$links32_b")
     while read -r _ n _ a b ac bc; do
         echo "| $n | $a ms | $b ms | $(ratio "$a" "$b")× | $ac ms | $bc ms | $(ratio "$ac" "$bc")× | $(millions "$(count "links addresses $n")") / $(millions "$(count "links words $n")") |"
     done < <(grep '^links' "$home/windows")
+    echo
+    echo "A reading file whose name is as long, opened from the birth-details window until the result window"
+    echo "is painted (decoding, the name box, the Proceed flow):"
+    echo
+    echo "| Characters | Addresses (wall) | Plain words (wall) | Addresses (CPU) | Plain words (CPU) |"
+    echo "|---|---|---|---|---|"
+    while read -r _ n _ a b ac bc; do
+        echo "| $n | $a ms | $b ms | $ac ms | $bc ms |"
+    done < <(grep '^open' "$home/windows")
     if [ "$counted" = yes ]; then
         echo
         echo "### Instructions of the window figures (callgrind, one opening each)"
