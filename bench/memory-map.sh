@@ -40,6 +40,6 @@ echo "|---|---|---|---|---|"
 join -a1 -a2 -e 0 -o 0,1.2,2.2 "$work/program.rss" "$work/label.rss" | join -a1 -e 0 -o 0,1.2,1.3,2.2 - "$work/copy.rss" |
     awk '{ d = $2 - $3; if (d >= 32 || d <= -32) print d, $0 }' | sort -rn |
     awk '{ printf "| %s | %d | %d | %+d | %d |\n", $2, $3, $4, $1, $5 }'
-for f in program label copy; do
-    awk -v n="$f" '{ t += $2 } END { printf "total %s: %d KiB\n", n, t }' "$work/$f.rss"
-done
+total() { awk '{ t += $2 } END { print t }' "$work/$1.rss"; }
+echo
+echo "Totals: program $(total program) KiB, one label $(total label) KiB, same-widgets copy $(total copy) KiB."
