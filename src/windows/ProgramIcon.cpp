@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // The pictures compiled in, smallest first.
 constexpr std::array<int, 6> kPictureSizes{16, 32, 48, 64, 128, 256};
 // What a window manager is offered. On X11 Qt converts every offered size into _NET_WM_ICON when a
-// window is created, so the 256 px picture (two thirds of the decoding, 256 KiB per window) is left out;
+// window is created, so the 256 px picture (three quarters of the decoding, 256 KiB per window) is left out;
 // Qt offers the same 16 to 128 for a scalable icon. Bigger requests (a 2x screen) are still served.
 constexpr int kLargestOffered = 128;
 
