@@ -1,8 +1,8 @@
 // How the paths that take outside text grow with it: reading-file decoding, the scrambler and the
 // referral address, each at 4,000, 16,000 and 32,000 characters of plain letters and of the input
 // that is hardest for it. Prints one line per case:  text <path> <input> <characters> <µs per call>
-// (medians of 7 timings of a batch of calls each). The time is the thread's CPU time: these are
-// single calls on one thread, and CPU time stays meaningful on a machine busy with other work.
+// (medians of 7 timings of a batch of calls each). The time is the process's CPU time, which stays
+// meaningful on a machine busy with other work.
 // With --count, under callgrind (--collect-atstart=no --toggle-collect=bench_measured_call), each
 // case makes one call after a warm-up and dumps its instruction count, labelled "<path> <input> <n>".
 #include "reports/ReadingFileFormat.h"
@@ -53,19 +53,19 @@ double Time(const std::function<std::size_t()>& call) {
     std::size_t sink = 0;
     int batch = 1;
     for (;;) {
-        const long long start = bench::ThreadCpuNanoseconds();
+        const long long start = bench::ProcessCpuNanoseconds();
         for (int i = 0; i < batch; ++i)
             sink += call();
-        if (bench::ThreadCpuNanoseconds() - start > 2000000 || batch >= 1 << 16)
+        if (bench::ProcessCpuNanoseconds() - start > 2000000 || batch >= 1 << 16)
             break;
         batch *= 2;
     }
     std::vector<double> times;
     for (int run = 0; run < 7; ++run) {
-        const long long start = bench::ThreadCpuNanoseconds();
+        const long long start = bench::ProcessCpuNanoseconds();
         for (int i = 0; i < batch; ++i)
             sink += call();
-        times.push_back((bench::ThreadCpuNanoseconds() - start) / 1e3 / batch);
+        times.push_back((bench::ProcessCpuNanoseconds() - start) / 1e3 / batch);
     }
     if (sink == 1)
         std::puts(""); // keeps the calls from being optimised away

@@ -1,6 +1,6 @@
 // Times window openings of the program against bare Qt floors in the same process, alternating the
 // sides so that drift and warm caches hit all alike. Prints one line per figure, medians in ms, first
-// of the wall clock, then of the thread's CPU time:
+// of the wall clock, then of the process's CPU time:
 //   proceed <runs> <program> <same-widgets copy> <empty QMainWindow>  <the same three in CPU time>
 //   report <runs> <program> <QTextEdit, same rich text> <QTextEdit, plain text>  <the same in CPU time>
 //   links <characters> <runs> <name of addresses> <name of plain words>  <the same in CPU time>
