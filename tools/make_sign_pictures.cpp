@@ -109,11 +109,14 @@ void drawStars(QPainter& p, const QPointF& centre, double radius, quint32 seed, 
     }
 }
 
-QImage signPicture(const Sign& sign, int index, const QRawFont& glyphFont, const QRawFont& nameFont) {
-    QImage image(200, 200, QImage::Format_RGB32);
+// The picture is drawn in a 200-pixel box; scale 2 gives the same drawing in 400 pixels for 2x screens.
+QImage signPicture(const Sign& sign, int index, const QRawFont& glyphFont, const QRawFont& nameFont,
+                   int scale) {
+    QImage image(200 * scale, 200 * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     const QColor accent = accentOf(sign.element);
     const QPointF centre(100, 84);
@@ -320,8 +323,15 @@ int main(int argc, char* argv[]) {
               root.mkpath("packaging/icons");
     int index = 0;
     for (const Sign& sign : kSigns) {
-        const QImage image = signPicture(sign, index++, glyphFont, nameFont);
-        ok = save(image, root.filePath(QString("src/content/images/%1.jpg").arg(sign.file)), "JPG", 90) && ok;
+        // Qt picks a "@2x" file beside the plain one on screens scaled by 1.5 or more.
+        for (const int scale : {1, 2}) {
+            const QImage image = signPicture(sign, index, glyphFont, nameFont, scale);
+            const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
+            ok = save(image, root.filePath(QString("src/content/images/%1%2.jpg").arg(sign.file, suffix)),
+                      "JPG", 90) &&
+                 ok;
+        }
+        ++index;
     }
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QImage icon = appIcon(size);

@@ -4,6 +4,7 @@
 #include "seam/Desktop.h"
 #include "shell/CoBrand.h"
 #include "shell/UpdateReminder.h"
+#include "windows/Look.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
 #include "windows/frmFinancialResult.h"
@@ -11,6 +12,7 @@
 #include "windows/frmSave.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QUrl>
 #include <QWidget>
@@ -33,6 +35,15 @@ bool ownedBy(const QWidget* widget, const QWidget* owner) {
             return true;
     }
     return false;
+}
+
+// Modality stops mouse and keys, not assistive technology: a screen reader can still press the
+// result window's Exit while a dialog of it is open, and the result window then takes its dialogs
+// with it. So a dialog lives on the heap and is deleted here only if it is still there.
+void runModal(QDialog* dialog) {
+    const QPointer<QDialog> guard(dialog);
+    dialog->exec();
+    delete guard.data();
 }
 
 // Resets a flag when the move is over, whatever happens in between.
@@ -72,6 +83,8 @@ double KestravApplication::draw() {
 }
 
 void KestravApplication::StartApplication(const QStringList& arguments) {
+    // Before anything is drawn, so that showing windows again and again does not make memory grow.
+    look::useSteadyStyle();
     if (!instance_->acquire()) {
         desktop_.message(nullptr, QStringLiteral("Application is already running"), ProgramTitle(),
                          Desktop::Icon::Information);
@@ -163,17 +176,11 @@ void KestravApplication::showExitScreen() {
 
 void KestravApplication::printReading() {
     // The report window is modal and fresh each time; if it cannot be opened, the result window carries on.
-    ignoringErrors([this] {
-        frmSave dialog(reading_, desktop_, result_);
-        dialog.exec();
-    });
+    ignoringErrors([this] { runModal(new frmSave(reading_, desktop_, result_)); });
 }
 
 void KestravApplication::showAbout() {
-    ignoringErrors([this] {
-        frmAbout dialog(desktop_, result_);
-        dialog.exec();
-    });
+    ignoringErrors([this] { runModal(new frmAbout(desktop_, result_)); });
 }
 
 void KestravApplication::ExitApplication() {

@@ -8,14 +8,32 @@
 
 #include "reports/TextScrambler.h"
 
-// The most bytes a reader ever looks at: four lines of the longest text the scrambler accepts, each
-// with a two-byte line end. Reading only this much keeps a huge or endless file harmless, and the
-// decoder below looks at no more either, so the result is the same.
-constexpr std::size_t kReadingFileReadLimit = 4 * (kScrambleMaxLength + 2);
+// The most bytes a reader ever looks at in one file. A file the program writes is at most four lines of
+// the longest text the scrambler accepts (about 128 KiB), so only a damaged or foreign file comes near
+// this; it keeps a huge or endless file harmless.
+constexpr std::size_t kReadingFileReadLimit = 8 * 1024 * 1024;
 
 // The exact file content; texts are UTF-8 and are written in Windows-1252.
 std::string EncodeReadingFile(const std::string& name, const std::string& month, int day, int year);
 
-// The unscrambled UTF-8 texts of the first four lines. A line ends at CR LF, LF or a lone CR; a
-// missing line reads as "", and so does a line too long for the scrambler.
+// Reads the first four lines of a file as its bytes come in, in pieces of any size. A line ends at
+// CR LF, LF or a lone CR. Of each line it keeps no more than the scrambler accepts: a longer line reads
+// as "", the rest of it is skipped and the next line is read as usual.
+class ReadingFileDecoder {
+public:
+    // Takes the next bytes. Bytes past kReadingFileReadLimit in all are ignored.
+    void feed(std::string_view bytes);
+    // False once four lines are complete or the limit is reached: reading can stop.
+    bool wantsMore() const;
+    // The unscrambled UTF-8 texts; a line the file ends in counts as complete, a missing one as "".
+    std::array<std::string, 4> lines() const;
+
+private:
+    std::array<std::string, 4> kept_;
+    std::size_t line_ = 0;  // the line being read; 4 when all are complete
+    std::size_t taken_ = 0; // bytes fed so far, up to the limit
+    bool afterCr_ = false;  // the last line ended at CR: an LF next belongs to that line end
+};
+
+// The whole file at once: the same as feeding it in pieces.
 std::array<std::string, 4> DecodeReadingFile(std::string_view bytes);

@@ -17,10 +17,10 @@
 
 namespace {
 
-// The start of the file, never more than a reader needs. Anything but a regular file (a folder, a pipe,
-// a device) reads as nothing, and opening never waits for a writer on a pipe.
-QByteArray ReadStart(const QString& path) {
-    const auto limit = static_cast<qint64>(kReadingFileReadLimit);
+// The first four lines, read piece by piece and never past what the decoder needs. Anything but a regular
+// file (a folder, a pipe, a device), and a file that cannot be read, reads as four empty lines; opening
+// never waits for a writer on a pipe.
+std::array<std::string, 4> ReadLines(const QString& path) {
     QFile file;
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -39,8 +39,17 @@ QByteArray ReadStart(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
 #endif
-    const QByteArray bytes = file.read(limit);
-    return bytes;
+    ReadingFileDecoder decoder;
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    while (decoder.wantsMore()) {
+        const qint64 count = file.read(buffer.data(), buffer.size());
+        if (count < 0)
+            return {};
+        if (count == 0)
+            break;
+        decoder.feed(std::string_view(buffer.constData(), static_cast<std::size_t>(count)));
+    }
+    return decoder.lines();
 }
 
 } // namespace
@@ -78,9 +87,7 @@ std::optional<StoredInput> OpenReadingPath(const QString& path, Desktop& desktop
                         Desktop::Icon::Critical);
         return std::nullopt;
     }
-    const QByteArray bytes = ReadStart(path);
-    const std::array<std::string, 4> lines =
-        DecodeReadingFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::array<std::string, 4> lines = ReadLines(path);
     StoredInput input;
     for (std::size_t i = 0; i < input.size(); ++i)
         input[i] = QString::fromStdString(lines[i]);

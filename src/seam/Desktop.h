@@ -1,5 +1,6 @@
 // The seam to every platform service that shows something modal or leaves the process.
-// The program uses QtDesktop; tests use a recording fake. It forwards and decides nothing.
+// The program uses QtDesktop; tests use a recording fake. It forwards and decides nothing, but for one
+// gate: only web addresses reach the browser.
 #pragma once
 
 #include <QDate>
@@ -17,7 +18,9 @@ public:
 
     virtual ~Desktop() = default;
 
-    // The shell's "open": hands an address to the default browser and returns at once.
+    // The shell's "open": hands a web address to the default browser and returns at once. Only
+    // "http://", "https://" and "www." addresses (the last as "http://") are opened; the program's
+    // implementation refuses anything else and opens nothing.
     virtual void openUrl(const QString& address) = 0;
 
     // A modal message box; returns the button pressed.

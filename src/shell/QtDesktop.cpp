@@ -11,12 +11,35 @@
 #include <QTextDocument>
 #include <QUrl>
 
+namespace {
+
+// The one gate to the browser: a web address, or nothing. Whatever a caller hands in, no file, mail,
+// script or other handler is ever started from here.
+QUrl webAddress(const QString& address) {
+    QString full;
+    if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        full = address;
+    else if (address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        full = QStringLiteral("http://") + address;
+    else
+        return {};
+    // Addresses arrive complete and already encoded.
+    const QUrl url(full, QUrl::TolerantMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return {};
+    return url;
+}
+
+} // namespace
+
 void QtDesktop::openUrl(const QString& address) {
-    // Addresses arrive complete and already encoded; only a bare "www." address needs its scheme.
-    const QString full = address.startsWith(QLatin1String("www."), Qt::CaseInsensitive)
-                             ? QStringLiteral("http://") + address
-                             : address;
-    QDesktopServices::openUrl(QUrl(full, QUrl::TolerantMode));
+    const QUrl url = webAddress(address);
+    if (url.isEmpty())
+        return;
+    QDesktopServices::openUrl(url);
 }
 
 Desktop::Answer QtDesktop::message(QWidget* parent, const QString& text, const QString& caption, Icon icon,

@@ -1,10 +1,15 @@
 #include "windows/Look.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace look {
@@ -16,7 +21,74 @@ QString family(const QString& wanted) {
         return wanted;
     return QStringLiteral("DejaVu Sans");
 }
+
+// The platform's style, drawing every control with one shared palette object per set of colours.
+class SteadyStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const SharedPalette shared(this, option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const SharedPalette shared(this, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const SharedPalette shared(this, option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    // A few sets of colours serve every window; past this many something else is going on, and the
+    // palettes are left as they come.
+    static constexpr int kMostPalettes = 64;
+
+    // Swaps the option's palette for the shared one with the same colours while it is drawn. Options are
+    // the caller's own objects, filled in for this one call; the palette goes back afterwards.
+    class SharedPalette {
+    public:
+        SharedPalette(const SteadyStyle* style, const QStyleOption* option)
+            : option_(const_cast<QStyleOption*>(option)), own_(option ? option->palette : QPalette()) {
+            if (option_)
+                option_->palette = style->shared(own_);
+        }
+        ~SharedPalette() {
+            if (option_)
+                option_->palette = own_;
+        }
+        SharedPalette(const SharedPalette&) = delete;
+        SharedPalette& operator=(const SharedPalette&) = delete;
+
+    private:
+        QStyleOption* option_;
+        QPalette own_;
+    };
+
+    QPalette shared(const QPalette& palette) const {
+        for (const QPalette& known : palettes_) {
+            if (known == palette)
+                return known;
+        }
+        if (palettes_.size() < kMostPalettes)
+            palettes_.append(palette);
+        return palette;
+    }
+
+    mutable QList<QPalette> palettes_;
+};
+
 } // namespace
+
+void useSteadyStyle() {
+    if (dynamic_cast<SteadyStyle*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new SteadyStyle(QStyleFactory::create(QApplication::style()->name())));
+}
 
 QFont verdana(double points, bool bold, bool underline) {
     QFont font(family(QStringLiteral("Verdana")));
@@ -102,6 +174,45 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A label draws no focus of its own; without this the focus seems lost while a link holds it.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+namespace {
+// The picture in exactly the box's device pixels (drawn down smoothly if it is larger), marked with
+// the screen's ratio so that it keeps its logical size.
+QPixmap forRatio(QPixmap picture, const QSize& size, qreal ratio) {
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (picture.width() > pixels.width() || picture.height() > pixels.height())
+        picture = picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(picture.isNull() ? 1.0 : qreal(picture.width()) / size.width());
+    return picture;
+}
+} // namespace
+
+QPixmap pictureFor(const QWidget* box, const QString& file, const QSize& size) {
+    const qreal ratio = box->devicePixelRatioF();
+    if (ratio > 1.0) {
+        QString twice = file;
+        twice.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        if (QFile::exists(twice))
+            return forRatio(QPixmap(twice), size, ratio);
+    }
+    return forRatio(QPixmap(file), size, ratio);
+}
+
+QPixmap pictureFor(const QWidget* box, const QIcon& icon, const QSize& size) {
+    const qreal ratio = box->devicePixelRatioF();
+    return forRatio(icon.pixmap((QSizeF(size) * ratio).toSize(), 1.0), size, ratio);
 }
 
 } // namespace look

@@ -35,6 +35,14 @@ QFont verdana(double points, bool bold = false, bool underline = false);
 // The old dialog face; falls back to the system sans-serif.
 QFont msSansSerif(double points, bool bold = false);
 
+// Puts the program's style in place once, before any window is shown: the platform's own style, with
+// one change. Qt's styles keep pictures of buttons, lists and scroll bars in QPixmapCache under keys
+// that include the identity of the palette they were drawn with. Each of our windows builds palettes
+// of its own, so each window made keys never used again, and Qt keeps every key it ever drops from the
+// cache: memory grew with every window shown. Drawing with one palette object per distinct set of
+// colours makes the keys repeat from window to window.
+void useSteadyStyle();
+
 // A plain-text label with its name, font and accessible name set.
 QLabel* makeLabel(const QString& name, const QString& text, const QFont& font, QWidget* parent);
 
@@ -45,6 +53,8 @@ void setTextColor(QWidget* widget, const QColor& color);
 void useStandardColours(QWidget* widget);
 
 // A label that acts as a link: orange, bold, underlined, centred, pointing hand, acts on one click.
+// Reached by Tab, followed with Enter or Space; while it has the focus a frame in its own colour runs
+// round its edge.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -55,6 +65,13 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// A picture box's picture of the given size in logical pixels, drawn for the box's screen: on a
+// scaled screen it comes from the "@2x" file beside the given one (or from the icon's larger size),
+// never from a blown-up 1x picture.
+QPixmap pictureFor(const QWidget* box, const QString& file, const QSize& size);
+QPixmap pictureFor(const QWidget* box, const QIcon& icon, const QSize& size);
 
 } // namespace look

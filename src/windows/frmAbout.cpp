@@ -50,7 +50,7 @@ frmAbout::frmAbout(Desktop& desktop, QWidget* parent) : QDialog(parent), desktop
 void frmAbout::createContents() {
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(look::programIcon().pixmap(32, 32));
+    picIcon->setPixmap(look::pictureFor(picIcon, look::programIcon(), QSize(32, 32)));
     picIcon->setGeometry(look::rect(105, 60, 480, 480));
     picIcon->setAccessibleName(QStringLiteral("Program icon"));
 

@@ -60,7 +60,7 @@ frmExitScreen::frmExitScreen(Desktop& desktop, std::function<double()> draw, QWi
 void frmExitScreen::createHeader(const std::function<double()>& draw) {
     auto* picExitScreenIcon = new QLabel(this);
     picExitScreenIcon->setObjectName(QStringLiteral("picExitScreenIcon"));
-    picExitScreenIcon->setPixmap(look::programIcon().pixmap(32, 32));
+    picExitScreenIcon->setPixmap(look::pictureFor(picExitScreenIcon, look::programIcon(), QSize(32, 32)));
     picExitScreenIcon->setAlignment(Qt::AlignCenter);
     picExitScreenIcon->setGeometry(look::rect(360, 120, 540, 540));
     picExitScreenIcon->setAccessibleName(QStringLiteral("Program icon"));

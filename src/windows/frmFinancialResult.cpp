@@ -140,8 +140,6 @@ frmFinancialResult::frmFinancialResult(const Reading& reading, Desktop& desktop,
     createSignPanel(central);
     createFinancialPanel(central);
     createButtonsAndBanners(central);
-    // The tabs sit on the panels' top edge, like the tabs of a card index.
-    TS->raise();
     connect(TS, &QTabBar::currentChanged, this, &frmFinancialResult::TS_Click);
 
     Form_Load();
@@ -326,7 +324,8 @@ void frmFinancialResult::Form_Load() {
 
     if (const int n = SignIndex(r.StarSign); n > 0) {
         const QString key = QString::fromStdString(kSignNames[n - 1]).toLower();
-        picSign->setPixmap(QPixmap(QStringLiteral(":/images/%1.jpg").arg(key)));
+        picSign->setPixmap(
+            look::pictureFor(picSign, QStringLiteral(":/images/%1.jpg").arg(key), QSize(200, 200)));
         picSign->show();
     }
 
@@ -355,6 +354,8 @@ void frmFinancialResult::TS_Click() {
     front->show();
     front->raise();
     back->hide();
+    // The tabs lie on the panel's top edge; raising the panel must not cover them.
+    TS->raise();
 }
 
 void frmFinancialResult::txtFinancialProfile_Change() {

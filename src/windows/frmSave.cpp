@@ -23,6 +23,7 @@ struct frmSave::Private {
     Desktop& desktop;
     QTextEdit* RTB = nullptr;
     bool unloaded = false;
+    bool composing = false;
 };
 
 frmSave::frmSave(const Reading& reading, Desktop& desktop, QWidget* parent)
@@ -38,9 +39,6 @@ frmSave::frmSave(const Reading& reading, Desktop& desktop, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     createControls();
     Form_Load();
-    // The report, not the banner link above it, has the keyboard when the window opens: Enter or Space
-    // must not open a web page.
-    d->RTB->setFocus();
 }
 
 frmSave::~frmSave() {
@@ -54,6 +52,9 @@ void frmSave::createControls() {
     auto* Label61 = new look::LinkLabel(QStringLiteral("Label61"), this, false);
     Label61->setText(QString::fromStdString(BoardBannerText()));
     Label61->setGeometry(look::rect(30, 0, 7665, 585));
+    // Centred across, but from the top: the view below covers the banner's lower part, and text
+    // centred up and down would lose the foot of its second line under it.
+    Label61->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(Label61, &look::LinkLabel::clicked, this, [this] { OpenHomePage(d->desktop); });
 
     // Created after Label61, so its top edge lies over the banner's lower part.
@@ -72,7 +73,10 @@ void frmSave::createControls() {
     d->RTB->setMouseTracking(true);
     d->RTB->viewport()->setMouseTracking(true);
     d->RTB->viewport()->installEventFilter(this);
-    connect(d->RTB, &QTextEdit::textChanged, this, [this] { d->desktop.clearClipboard(); });
+    connect(d->RTB, &QTextEdit::textChanged, this, [this] {
+        if (!d->composing)
+            d->desktop.clearClipboard();
+    });
 
     auto* cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -92,7 +96,8 @@ void frmSave::createControls() {
     fraFullBrand->setGeometry(look::rect(30, 7000, 7665, 855));
     look::paintBlack(fraFullBrand);
 
-    // The co-brand offer lies behind the full-brand one, so only the latter is seen here.
+    // The co-brand offer lies behind the full-brand one, so only the latter is seen here. Hidden as well, so
+    // that neither Tab nor a key can reach a link no one sees.
     auto* lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), fraFullBrand, true);
     lblCobrand->setText(QString::fromStdString(CoBrandOfferText()));
     lblCobrand->setGeometry(look::rect(120, 165, 7425, 615));
@@ -103,18 +108,30 @@ void frmSave::createControls() {
     lblFullBrand->setGeometry(look::rect(120, 165, 7425, 615));
     connect(lblFullBrand, &look::LinkLabel::clicked, this, [this] { OpenFullBrandPage(d->desktop); });
     lblFullBrand->raise();
+    lblCobrand->hide();
+
+    // The report first, the links after the last button, as on the other windows.
+    setTabOrder(d->RTB, cmdSave);
+    setTabOrder(cmdSave, cmdPrint);
+    setTabOrder(cmdPrint, Label61);
+    setTabOrder(Label61, lblFullBrand);
+    d->RTB->setFocus();
 }
 
 void frmSave::Form_Load() {
     // Links first: each address must become a link while it goes in.
     HookLinks(d->RTB, this, d->desktop);
-    // One edit for the whole report: the view lays it out, marks its links and reports the change once,
-    // not once for each of the report's pieces.
+    // One edit for the whole report: the view lays it out and marks its links once, not once for each of
+    // the report's pieces. The clipboard is emptied once for all of it, not a hundred times (each a
+    // request to the display server, and a warning where there is no clipboard).
+    d->composing = true;
     QTextCursor cursor = d->RTB->textCursor();
     cursor.beginEditBlock();
     QtReportSink sink(cursor);
     ComposeReport(sink, d->reading, AttributeNames(), MakerSiteAddress().toStdString());
     cursor.endEditBlock();
+    d->composing = false;
+    d->desktop.clearClipboard();
     d->RTB->moveCursor(QTextCursor::Start);
 }
 

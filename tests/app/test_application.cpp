@@ -221,7 +221,14 @@ private slots:
 
         p.proceed(QStringLiteral("Bo"), QStringLiteral("March"), QStringLiteral("1"), QStringLiteral("1990"));
         QVERIFY(p.app.resultWindow());
-        QCOMPARE(p.app.resultWindow()->findChild<QTabBar*>(QStringLiteral("TS"))->currentIndex(), 0);
+        auto* tabs = p.app.resultWindow()->findChild<QTabBar*>(QStringLiteral("TS"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        // Its tabs lie whole on top of the panels, their lower edge too.
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i).translated(tabs->pos());
+            QCOMPARE(tabs->parentWidget()->childAt(QPoint(tab.center().x(), tab.bottom())),
+                     static_cast<QWidget*>(tabs));
+        }
         QCOMPARE(p.app.reading().StarSign, std::string("Pisces"));
         QVERIFY(!p.app.exitScreen());
         QCOMPARE(exitScreensOnScreen(), 0);
@@ -319,6 +326,38 @@ private slots:
         QVERIFY(result->isVisible());
         QCOMPARE(result->findChild<QTabBar*>(QStringLiteral("TS"))->currentIndex(), 1);
         QVERIFY(!p.app.exitScreen());
+    }
+
+    // A screen reader can press the result window's Exit while one of its dialogs is open.
+    void resultClosedUnderItsOpenDialog_data() {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("report window") << false;
+        QTest::newRow("about window") << true;
+    }
+
+    void resultClosedUnderItsOpenDialog() {
+        QFETCH(bool, about);
+        Program p(freshLock());
+        p.proceed(QStringLiteral("Ann"), QStringLiteral("July"), QStringLiteral("25"),
+                  QStringLiteral("1980"));
+        QPointer<frmFinancialResult> result = p.app.resultWindow();
+        QPointer<QWidget> dialog;
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&dialog, &sawDialog, result] {
+            dialog = QApplication::activeModalWidget();
+            sawDialog = dialog != nullptr;
+            result->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+        });
+        if (about)
+            result->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+        else
+            result->cmdPrint_Click();
+        QVERIFY(sawDialog);
+        QTRY_VERIFY(result.isNull());
+        QVERIFY(dialog.isNull());
+        QVERIFY(p.app.exitScreen());
+        QCOMPARE(exitScreensOnScreen(), 1);
+        QVERIFY(p.endCodes.isEmpty());
     }
 
     void aboutOpensModally() {

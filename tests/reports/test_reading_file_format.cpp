@@ -118,16 +118,74 @@ private slots:
         QCOMPARE(decoded[1], QStringLiteral("May"));
     }
 
-    // A caller reads at most kReadingFileReadLimit bytes; the result is the one the whole file gives.
-    void readLimit() {
-        QCOMPARE(kReadingFileReadLimit, std::size_t(4 * (32767 + 2)));
-        const QByteArray fourLongest = (QByteArray(32767, 'O') + "\r\n").repeated(4);
-        QCOMPARE(std::size_t(fourLongest.size()), kReadingFileReadLimit);
-        QCOMPARE(Decode(fourLongest + "junk"), QStringList(4, QString(32767, QLatin1Char('A'))));
+    // An over-long line reads as "" and the rest of it is skipped; the lines after it still count.
+    void longLineKeepsTheOthers_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        const QByteArray rest = "\r\n[o\x87\r\nC\r\n?GG>\r\n";
+        QTest::newRow("131,070-byte name")
+            << QByteArray(QByteArray(131070, 'O') + rest) << QStringList{"", "May", "5", "1990"};
+        QTest::newRow("200,000-byte name")
+            << QByteArray(QByteArray(200000, 'O') + rest) << QStringList{"", "May", "5", "1990"};
+        QTest::newRow("ended by LF") << QByteArray(QByteArray(140000, 'O') + "\n[o\x87\nC\n?GG>")
+                                     << QStringList{"", "May", "5", "1990"};
+        QTest::newRow("ended by a lone CR") << QByteArray(QByteArray(140000, 'O') + "\r[o\x87\rC\r?GG>")
+                                            << QStringList{"", "May", "5", "1990"};
+        QTest::newRow("long month") << QByteArray("O\r\n" + QByteArray(150000, '[') + "\r\nC\r\n?GG>\r\n")
+                                    << QStringList{"A", "", "5", "1990"};
+        QTest::newRow("every line long")
+            << QByteArray((QByteArray(40000, 'O') + "\r\n").repeated(4) + "C\r\n")
+            << QStringList{"", "", "", ""};
+    }
+    void longLineKeepsTheOthers() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(Decode(bytes), lines);
+    }
 
-        const QByteArray endless(3 * int(kReadingFileReadLimit), 'O');
+    // Nothing past the first 8 MiB of a file is looked at, however its lines fall.
+    void readLimit() {
+        QCOMPARE(kReadingFileReadLimit, std::size_t(8 * 1024 * 1024));
+        const int limit = 8 * 1024 * 1024;
+        // The month ends on the last byte looked at; the day and year lie beyond.
+        const QByteArray name(limit - 7, 'O');
+        QCOMPARE(Decode(name + "\r\n[o\x87\r\nC\r\n?GG>\r\n"), (QStringList{"", "May", "", ""}));
+        // The month's line end lies beyond: the month is read as far as the limit.
+        QCOMPARE(Decode(name + "\r\n[o\x87"), (QStringList{"", "May", "", ""}));
+        QCOMPARE(Decode(QByteArray(limit - 4, 'O') + "\r\n[o\x87"), (QStringList{"", "Ma", "", ""}));
+
+        const QByteArray endless(3 * limit, 'O');
         QCOMPARE(Decode(endless), (QStringList{"", "", "", ""}));
-        QCOMPARE(Decode(endless), Decode(endless.left(qsizetype(kReadingFileReadLimit))));
+        const QByteArray fourLongest = (QByteArray(32767, 'O') + "\r\n").repeated(4);
+        QCOMPARE(Decode(fourLongest + "junk"), QStringList(4, QString(32767, QLatin1Char('A'))));
+    }
+
+    // Fed in pieces of any size, as a file is read, the decoder gives what the whole file gives.
+    void piecesGiveTheWhole() {
+        std::mt19937 random(20240612u);
+        const QByteArray samples[] = {
+            "O\r\n[o\x87\r\nC\r\n?GG>\r\n",
+            "O\r[o\x87\rC\r?GG>\r",
+            "\r\n\r\nC\r\n",
+            "O\n\rC",
+            QByteArray(QByteArray(70000, 'O') + "\r\n[o\x87\r\nC\r\n?GG>\r\n"),
+            QByteArray("O\r\n" + QByteArray(32767, '[') + "\r\nC\r\n?GG>"),
+        };
+        for (const QByteArray& bytes : samples) {
+            for (int round = 0; round < 40; ++round) {
+                ReadingFileDecoder decoder;
+                qsizetype at = 0;
+                while (at < bytes.size() && decoder.wantsMore()) {
+                    // Mostly tiny pieces, so CR and LF often fall on either side of a boundary.
+                    const qsizetype piece =
+                        random() % 4 == 0 ? qsizetype(random() % 50000) + 1 : qsizetype(random() % 3) + 1;
+                    decoder.feed(std::string_view(bytes.constData() + at,
+                                                  std::size_t(std::min(piece, bytes.size() - at))));
+                    at += piece;
+                }
+                QCOMPARE(ToList(decoder.lines()), Decode(bytes));
+            }
+        }
     }
 
     // Arbitrary bytes: every line decodes as the unscrambled bytes between the line ends.

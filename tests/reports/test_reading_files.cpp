@@ -249,6 +249,14 @@ void TestReadingFiles::fileShapes_data() {
     for (int i = 0; i < random.size(); ++i)
         random[i] = static_cast<char>((i * 7919 + 13) % 256);
     QTest::newRow("random bytes") << "file" << random << QStringList();
+    // A name line too long to read is skipped; the date on the lines after it still counts.
+    const QByteArray date = may + "\r\n" + scrambled("9") + "\r\n" + scrambled("1999") + "\r\n";
+    QTest::newRow("131,070-byte name") << "file" << QByteArray(QByteArray(131070, 'O') + "\r\n" + date)
+                                       << QStringList{"", "May", "9", "1999"};
+    QTest::newRow("200,000-byte name") << "file" << QByteArray(QByteArray(200000, 'O') + "\r\n" + date)
+                                       << QStringList{"", "May", "9", "1999"};
+    QTest::newRow("date past the first 8 MiB")
+        << "file" << QByteArray(QByteArray(8 * 1024 * 1024, 'O') + "\r\n" + date) << none;
     QTest::newRow("100 MB sparse") << "sparse" << QByteArray(ann + "\r\n") << QStringList{"Ann", "", "", ""};
     QTest::newRow("folder") << "folder" << QByteArray() << none;
     QTest::newRow("fifo") << "fifo" << QByteArray() << none;

@@ -1,5 +1,6 @@
 // The result window: what it shows, read-only boxes, clipboard, tabs, menus, buttons and links.
 #include "FakeDesktop.h"
+#include "FocusCycle.h"
 #include "core/Reading.h"
 #include "core/Signs.h"
 #include "core/modFinancialAstrology.h"
@@ -196,6 +197,112 @@ private slots:
         // The buttons and links stay whatever the tab.
         for (const char* name : {"cmdPrint", "cmdExit", "cmdBack", "Label61", "lblCobrand"})
             QVERIFY(f.child<QWidget>(QString::fromLatin1(name))->isVisible());
+    }
+
+    // The tab row lies whole on top of the panels and reaches down to the panel's border, as the tabs of a
+    // tab strip do, whichever tab is chosen and however often.
+    void tabRowOnThePanels_data() {
+        QTest::addColumn<QList<int>>("clicks"); // tabs clicked in turn before looking
+        QTest::newRow("as opened") << QList<int>{};
+        QTest::newRow("Financial Profile") << QList<int>{1};
+        QTest::newRow("and back to Sun Sign Profile") << QList<int>{1, 0};
+        QTest::newRow("switched often") << QList<int>{1, 0, 1, 0, 1};
+    }
+
+    void tabRowOnThePanels() {
+        QFETCH(QList<int>, clicks);
+        Fixture f(readingFor(12, "January"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        auto* tabs = f.child<QTabBar>("TS");
+        for (int tab : clicks)
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        QWidget* central = f.window.centralWidget();
+        QWidget* panel = f.child<QWidget>(clicks.value(clicks.size() - 1) == 1 ? "fraFinancialAstrology"
+                                                                               : "fraStarUserSignDetails");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(tabs->pos(), QPoint(2, 40));
+        QCOMPARE(panel->geometry(), QRect(2, 58, 651, 366));
+        // Stacked above both panels.
+        const QObjectList order = central->children();
+        QVERIFY(order.indexOf(tabs) > order.indexOf(f.child<QWidget>("fraStarUserSignDetails")));
+        QVERIFY(order.indexOf(tabs) > order.indexOf(f.child<QWidget>("fraFinancialAstrology")));
+
+        const QImage shot = f.window.grab().toImage();
+        if (const QString dir = qEnvironmentVariable("KESTRAV_GRAB_DIR"); !dir.isEmpty())
+            shot.save(dir + QStringLiteral("/frmFinancialResult-tabs-%1.png").arg(QTest::currentDataTag()));
+        const QPoint origin = central->mapTo(&f.window, QPoint(0, 0));
+        // The panel's border: the first row below its top edge that is not black, right of the tabs.
+        int border = -1;
+        for (int y = 58; y < 70 && border < 0; ++y) {
+            if (shot.pixelColor(origin + QPoint(640, y)) != QColor(0, 0, 0))
+                border = y;
+        }
+        QVERIFY(border >= 58);
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i).translated(tabs->pos());
+            // Whole: every point of the tab, its lower edge too, shows the tab bar and nothing above it.
+            QVERIFY(tabs->rect().contains(tabs->tabRect(i)));
+            for (const QPoint& p : {tab.topLeft(), tab.topRight(), tab.bottomLeft(), tab.bottomRight(),
+                                    QPoint(tab.center().x(), tab.bottom())})
+                QCOMPARE(central->childAt(p), static_cast<QWidget*>(tabs));
+            // Touching: the tab's light face runs down to the border, with no black gap between.
+            const int x = tab.left() + 4;
+            int lastLight = -1;
+            for (int y = tab.top(); y <= tab.bottom(); ++y) {
+                if (qGray(shot.pixel(origin + QPoint(x, y))) > 128)
+                    lastLight = y;
+            }
+            QVERIFY2(
+                lastLight >= border,
+                qPrintable(
+                    QStringLiteral("tab %1 ends at %2, border at %3").arg(i).arg(lastLight).arg(border)));
+        }
+    }
+
+    // Tab reaches every box of the page in front, the buttons and both links, shows where it is, and
+    // comes round to the tabs again; Space on a link opens its page.
+    void tabGoesRoundAndMarksLinks_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("cycle");
+        QTest::newRow("Sun Sign Profile") << 0
+                                          << QStringList{"TS",
+                                                         "txtElement",
+                                                         "txtRulingPlanet",
+                                                         "txtLuckyNumber",
+                                                         "txtLuckyColor",
+                                                         "txtLuckyDay",
+                                                         "txtCompatibility",
+                                                         "txtBirthStone",
+                                                         "txtQuality",
+                                                         "txtFamousPersons",
+                                                         "txtPositiveTraits",
+                                                         "txtNegativeTraits",
+                                                         "cmdPrint",
+                                                         "cmdExit",
+                                                         "cmdBack",
+                                                         "Label61",
+                                                         "lblCobrand",
+                                                         "TS"};
+        QTest::newRow("Financial Profile")
+            << 1 << QStringList{"TS",      "txtFinancialProfile", "cmdPrint", "cmdExit", "cmdBack",
+                                "Label61", "lblCobrand",          "TS"};
+    }
+
+    void tabGoesRoundAndMarksLinks() {
+        QFETCH(int, page);
+        QFETCH(QStringList, cycle);
+        Fixture f(readingFor(25, "July"));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto* tabs = f.child<QTabBar>("TS");
+        tabs->setCurrentIndex(page);
+        tabs->setFocus();
+        const QColor orange(255, 128, 0);
+        const focus::Walk walk = focus::walkTabs(&f.window, 40, orange, {Qt::Key_Space});
+        QCOMPARE(walk.cycle, cycle);
+        QCOMPARE(walk.marked, QStringList({"Label61", "lblCobrand"}));
+        QCOMPARE(f.desktop.openedUrls,
+                 QStringList({WebPageAddress("home-page"), WebPageAddress("co-brand")}));
+        QCOMPARE(tabs->currentIndex(), page);
     }
 
     void menus() {

@@ -1,5 +1,6 @@
 // The birth-details window: its look, lists, keyboard, validation, Proceed and Open flows and links.
 #include "FakeDesktop.h"
+#include "FocusCycle.h"
 #include "core/Reading.h"
 #include "reports/ReadingFileFormat.h"
 #include "shell/modHelp.h"
@@ -103,6 +104,42 @@ private slots:
         QTest::keyClick(f.name(), Qt::Key_Return);
         QCOMPARE(f.ready.count(), 0);
         QVERIFY(f.desktop.messages.isEmpty());
+    }
+
+    // Tab reaches every control and the link in front, shows where it is, and comes round to the name box
+    // again; Space on a link opens its page.
+    void tabGoesRoundAndMarksLinks_data() {
+        QTest::addColumn<bool>("fullBrandInFront");
+        QTest::addColumn<QStringList>("cycle");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("co-brand in front")
+            << false << QStringList{"txtName", "cboMonth", "cboDate",    "cboYear", "cmdProceed",
+                                    "cmdOpen", "Label61",  "lblCobrand", "txtName"}
+            << QStringList{"home-page", "co-brand"};
+        QTest::newRow("full-brand in front")
+            << true << QStringList{"txtName", "cboMonth", "cboDate",      "cboYear", "cmdProceed",
+                                   "cmdOpen", "Label61",  "lblFullBrand", "txtName"}
+            << QStringList{"home-page", "fully-branded"};
+    }
+
+    void tabGoesRoundAndMarksLinks() {
+        QFETCH(bool, fullBrandInFront);
+        QFETCH(QStringList, cycle);
+        QFETCH(QStringList, pages);
+        Fixture f;
+        if (fullBrandInFront)
+            f.window.bringFullBrandToFront();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        const QColor orange(255, 128, 0);
+        const focus::Walk walk = focus::walkTabs(&f.window, 20, orange, {Qt::Key_Space});
+        QCOMPARE(walk.cycle, cycle);
+        QCOMPARE(walk.marked, cycle.mid(6, 2));
+        QStringList addresses;
+        for (const QString& page : pages)
+            addresses << WebPageAddress(page);
+        QCOMPARE(f.desktop.openedUrls, addresses);
+        // The mark goes with the focus.
+        QVERIFY(focus::edgeShare(&f.window, f.child<QLabel>("Label61"), orange) < 0.5);
     }
 
     void altGProceedsFromTheKeyboard() {

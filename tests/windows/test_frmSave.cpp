@@ -1,5 +1,6 @@
 // The report window: its controls, links, clipboard, Save and Print, and what it prints.
 #include "FakeDesktop.h"
+#include "FocusCycle.h"
 
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
@@ -81,11 +82,11 @@ private slots:
     void controls();
     void bannerLinks_data();
     void bannerLinks();
+    void tabGoesRoundPastTheHiddenOffer();
     void oneFreshReportEachTime();
     void everyCreditLinkOpensItsAddress();
     void nameLookingLikeAFileIsNoLink();
     void addressesInTheNameAreLinks();
-    void reportHasTheKeyboardAtFirst();
     void closingUnhooks();
     void clipboardEmptied_data();
     void clipboardEmptied();
@@ -170,6 +171,25 @@ void TestFrmSave::bannerLinks() {
     QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
 }
 
+// The co-brand offer lies hidden behind the full-brand one: neither seen nor reached by Tab, so Space or
+// Enter can never open its page. Tab goes round the view, the buttons and the two links in sight, and a
+// focused link shows a mark.
+void TestFrmSave::tabGoesRoundPastTheHiddenOffer() {
+    const Reading reading = fullReading();
+    FakeDesktop desktop;
+    frmSave window(reading, desktop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.findChild<QLabel*>("lblCobrand")->isVisible());
+    const QColor orange(255, 128, 0);
+    const focus::Walk walk = focus::walkTabs(&window, 20, orange, {Qt::Key_Space, Qt::Key_Return});
+    QCOMPARE(walk.cycle, QStringList({"RTB", "cmdSave", "cmdPrint", "Label61", "lblFullBrand", "RTB"}));
+    QCOMPARE(walk.marked, QStringList({"Label61", "lblFullBrand"}));
+    QCOMPARE(desktop.openedUrls,
+             QStringList({WebPageAddress("home-page"), WebPageAddress("home-page"),
+                          WebPageAddress("fully-branded"), WebPageAddress("fully-branded")}));
+}
+
 void TestFrmSave::oneFreshReportEachTime() {
     const Reading reading = fullReading();
     FakeDesktop desktop;
@@ -249,19 +269,6 @@ void TestFrmSave::addressesInTheNameAreLinks() {
     QCOMPARE(desktop.openedUrls, QStringList{"https://b.example/x"});
 }
 
-void TestFrmSave::reportHasTheKeyboardAtFirst() {
-    const Reading reading = fullReading();
-    FakeDesktop desktop;
-    frmSave window(reading, desktop);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), window.findChild<QTextEdit*>("RTB"));
-    // Space and Enter go to the report; no page opens.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(desktop.openedUrls.isEmpty());
-}
-
 void TestFrmSave::closingUnhooks() {
     const Reading reading = fullReading();
     FakeDesktop desktop;
@@ -289,7 +296,7 @@ void TestFrmSave::clipboardEmptied() {
     const Reading reading = fullReading();
     FakeDesktop desktop;
     frmSave window(reading, desktop);
-    QVERIFY(desktop.clipboardClears > 0); // the text went in
+    QCOMPARE(desktop.clipboardClears, 1); // the text went in, emptied once for the whole report
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* viewport = window.findChild<QTextEdit*>("RTB")->viewport();

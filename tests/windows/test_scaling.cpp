@@ -1,0 +1,342 @@
+// Every window on a screen scaled by QT_SCALE_FACTOR (one run per factor): no label, button, tab or
+// check box shows its text cut, and the picture boxes are drawn from sources as fine as the screen.
+#include "FakeDesktop.h"
+#include "core/Reading.h"
+#include "core/Signs.h"
+#include "core/modFinancialAstrology.h"
+#include "windows/frmAbout.h"
+#include "windows/frmExitScreen.h"
+#include "windows/frmFinancialResult.h"
+#include "windows/frmMain.h"
+#include "windows/frmSave.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// What each scale must give: the screen's ratio, and the picture boxes' pixels for a 200-pixel sign
+// picture and the 32-pixel program icon.
+struct Scale {
+    const char* factor;
+    qreal ratio;
+    int signPixels;
+    int iconPixels;
+};
+constexpr Scale kScales[] = {
+    {"1", 1.0, 200, 32},
+    {"1.5", 1.5, 300, 48},
+    {"2", 2.0, 400, 64},
+};
+
+const Scale* currentScale() {
+    const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    for (const Scale& scale : kScales) {
+        if (factor == QLatin1String(scale.factor))
+            return &scale;
+    }
+    return nullptr;
+}
+
+// One date in each sign, in sign order.
+const std::pair<std::int16_t, const char*> kSignDays[] = {
+    {1, "April"},   {1, "May"},      {1, "June"},     {1, "July"},    {1, "August"},   {1, "September"},
+    {1, "October"}, {1, "November"}, {1, "December"}, {1, "January"}, {1, "February"}, {1, "March"},
+};
+
+QString nameOf(const QWidget* widget) {
+    return widget->window()->objectName() + QLatin1Char('/') +
+           (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                           : widget->objectName());
+}
+
+// The part of a widget that its parents leave visible, in the widget's own coordinates.
+QRect unclipped(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+    QRect part(origin, widget->size());
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        part &= QRect(w == window ? QPoint(0, 0) : w->mapTo(window, QPoint(0, 0)), w->size());
+    return part.translated(-origin);
+}
+
+// What lies over a widget: its later siblings and those of its ancestors (window coordinates).
+QRegion coveredFromAbove(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    QRegion covered;
+    for (const QWidget* w = widget; w != window; w = w->parentWidget()) {
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (above && !above->isWindow() && above->isVisible())
+                covered += QRect(above->mapTo(window, QPoint(0, 0)), above->size());
+        }
+    }
+    return covered;
+}
+
+// A text that needs the rectangle `needed` where the widget gives it `room` (widget coordinates).
+struct Text {
+    const QWidget* widget;
+    QString what;
+    QString text;
+    QRect room;
+    QRect needed;
+};
+
+QRect textRect(const QFont& font, const QRect& room, int flags, const QString& text) {
+    return QFontMetrics(font).boundingRect(room, flags, text);
+}
+
+void collectLabel(const QLabel* label, QList<Text>& out) {
+    if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        return;
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    int flags = int(label->alignment());
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (label->buddy())
+        flags |= Qt::TextShowMnemonic;
+    out << Text{label, QStringLiteral("label"), label->text(), room,
+                textRect(label->font(), room, flags, label->text())};
+}
+
+void collectButton(const QAbstractButton* button, QList<Text>& out) {
+    if (button->text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const bool checkBox = qobject_cast<const QCheckBox*>(button) != nullptr;
+    const QRect room = button->style()->subElementRect(
+        checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+    const int flags = Qt::TextShowMnemonic | (checkBox ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    out << Text{button, checkBox ? QStringLiteral("check box") : QStringLiteral("button"), button->text(),
+                room, textRect(button->font(), room, flags, button->text())};
+}
+
+void collectTabs(const QTabBar* bar, QList<Text>& out) {
+    const int hSpace = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    const int vSpace = bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar);
+    for (int i = 0; i < bar->count(); ++i) {
+        // A tab holds its text with the style's spacing around it, as QTabBar sizes its tabs.
+        const QRect tab = bar->tabRect(i);
+        const QRect room =
+            tab.adjusted(hSpace / 2, vSpace / 2, -(hSpace - hSpace / 2), -(vSpace - vSpace / 2));
+        out << Text{bar, QStringLiteral("tab %1").arg(i), bar->tabText(i), room,
+                    textRect(bar->font(), room, Qt::AlignCenter | Qt::TextShowMnemonic, bar->tabText(i))};
+    }
+}
+
+// Every cut text of the window's shown labels, buttons, tabs and check boxes, one line each.
+QStringList cutTexts(const QWidget* window) {
+    QList<Text> texts;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            collectLabel(label, texts);
+        else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            collectButton(button, texts);
+        else if (auto* bar = qobject_cast<const QTabBar*>(widget))
+            collectTabs(bar, texts);
+    }
+    QStringList cut;
+    auto rectText = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (const Text& t : texts) {
+        const QRect visible = unclipped(t.widget) & t.room;
+        const QPoint origin = t.widget->mapTo(t.widget->window(), QPoint(0, 0));
+        const QRegion covered = coveredFromAbove(t.widget).translated(-origin);
+        // A widget wholly behind another is hidden on purpose (a banner under its twin), not cut.
+        const bool behind = (covered & t.widget->rect()) == QRegion(t.widget->rect());
+        if (!visible.contains(t.needed)) {
+            cut << QStringLiteral("%1 (%2) \"%3\": needs %4, has %5")
+                       .arg(nameOf(t.widget), t.what, t.text.left(40), rectText(t.needed), rectText(visible));
+        } else if (!behind && covered.intersects(t.needed)) {
+            cut << QStringLiteral("%1 (%2) \"%3\": %4 partly covered by %5")
+                       .arg(nameOf(t.widget), t.what, t.text.left(40), rectText(t.needed),
+                            rectText((covered & t.needed).boundingRect()));
+        }
+    }
+    return cut;
+}
+
+Reading readingOfSign(int index) {
+    Reading reading;
+    FillReading(reading, "Ada Lovelace", kSignDays[index].first, kSignDays[index].second, 1915);
+    return reading;
+}
+
+} // namespace
+
+class TestScaling : public QObject {
+    Q_OBJECT
+
+    const Scale* scale_ = nullptr;
+
+    void expectPicture(const QLabel* box, int pixels, const QString& source) {
+        const QPixmap shown = box->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), scale_->ratio);
+        QCOMPARE(shown.size(), QSize(pixels, pixels));
+        if (!source.isEmpty()) {
+            QImage expected(source);
+            QVERIFY2(!expected.isNull(), qPrintable(source));
+            expected.setDevicePixelRatio(scale_->ratio);
+            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                     expected.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        BuildFinancialTables();
+        scale_ = currentScale();
+        QVERIFY2(scale_, "QT_SCALE_FACTOR must be one of 1, 1.5 and 2");
+        QCOMPARE(qApp->devicePixelRatio(), scale_->ratio);
+    }
+
+    // The check itself: a small window with one cut text of each kind, and one that fits.
+    void cutTextIsFound() {
+        QWidget window;
+        window.setObjectName(QStringLiteral("fixture"));
+        window.resize(400, 300);
+        auto place = [&window](QWidget* widget, const char* name, const QRect& where) {
+            widget->setObjectName(QString::fromLatin1(name));
+            widget->setGeometry(where);
+        };
+        place(new QLabel(QStringLiteral("Financial Profile"), &window), "narrowLabel", QRect(0, 0, 20, 40));
+        auto* wrapped =
+            new QLabel(QStringLiteral("Three lines of text cannot stand in a box one line high"), &window);
+        wrapped->setWordWrap(true);
+        place(wrapped, "shortLabel", QRect(0, 50, 120, 16));
+        auto* holder = new QWidget(&window);
+        place(holder, "holder", QRect(0, 80, 60, 40));
+        place(new QLabel(QStringLiteral("Beyond its frame"), holder), "clippedLabel", QRect(30, 0, 200, 30));
+        place(new QPushButton(QStringLiteral("&Print"), &window), "narrowButton", QRect(0, 130, 20, 30));
+        place(new QCheckBox(QStringLiteral("Click Here To Visit"), &window), "narrowCheck",
+              QRect(0, 170, 40, 30));
+        auto* tabs = new QTabBar(&window);
+        tabs->addTab(QStringLiteral("Sun Sign Profile"));
+        tabs->addTab(QStringLiteral("Financial Profile"));
+        place(tabs, "narrowTabs", QRect(0, 210, 150, 30));
+        place(new QLabel(QStringLiteral("Under a panel"), &window), "coveredLabel", QRect(200, 100, 150, 40));
+        place(new QWidget(&window), "panel", QRect(200, 120, 150, 60));
+        place(new QLabel(QStringLiteral("Fits"), &window), "roomyLabel", QRect(200, 0, 150, 40));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QStringList found;
+        for (const QString& line : cutTexts(&window))
+            found << line.section(QLatin1Char('"'), 0, 0).trimmed();
+        found.sort();
+        QCOMPARE(found, QStringList({"fixture/clippedLabel (label)", "fixture/coveredLabel (label)",
+                                     "fixture/narrowButton (button)", "fixture/narrowCheck (check box)",
+                                     "fixture/narrowLabel (label)", "fixture/narrowTabs (tab 1)",
+                                     "fixture/shortLabel (label)"}));
+    }
+
+    void noTextCut_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("variant");  // sign index and tab, or appeal
+        QTest::addColumn<QString>("shot"); // its picture for the docs, where KESTRAV_SCREENSHOT_DIR asks
+        QTest::newRow("birth details") << "frmMain" << 0 << "birth-details";
+        for (int sign = 0; sign < 12; ++sign) {
+            for (int tab = 0; tab < 2; ++tab) {
+                const bool docs = kSignNames[std::size_t(sign)] == "Sagittarius";
+                QTest::addRow("result, %s, tab %d", kSignNames[std::size_t(sign)].c_str(), tab)
+                    << "frmFinancialResult" << sign * 2 + tab
+                    << (docs ? (tab == 0 ? "result-sun-sign" : "result-financial") : "");
+            }
+        }
+        QTest::newRow("report") << "frmSave" << 0 << "report";
+        QTest::newRow("about") << "frmAbout" << 0 << "about";
+        for (int appeal = 0; appeal < 4; ++appeal)
+            QTest::addRow("exit screen, appeal %d", appeal)
+                << "frmExitScreen" << appeal << (appeal == 1 ? "exit-screen" : "");
+    }
+
+    void noTextCut() {
+        QFETCH(QString, window);
+        QFETCH(int, variant);
+        QFETCH(QString, shot);
+        FakeDesktop desktop;
+        // The docs show Sagittarius, the ninth sign.
+        Reading reading = readingOfSign(window == QLatin1String("frmFinancialResult") ? variant / 2 : 8);
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("frmMain")) {
+            shown = std::make_unique<frmMain>(reading, desktop);
+        } else if (window == QLatin1String("frmFinancialResult")) {
+            auto result = std::make_unique<frmFinancialResult>(reading, desktop);
+            result->findChild<QTabBar*>(QStringLiteral("TS"))->setCurrentIndex(variant % 2);
+            shown = std::move(result);
+        } else if (window == QLatin1String("frmSave")) {
+            shown = std::make_unique<frmSave>(reading, desktop);
+        } else if (window == QLatin1String("frmAbout")) {
+            shown = std::make_unique<frmAbout>(desktop);
+        } else {
+            const double r = variant / 4.0;
+            shown = std::make_unique<frmExitScreen>(desktop, [r] { return r; });
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QStringList cut = cutTexts(shown.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        const QString out = qEnvironmentVariable("KESTRAV_SCREENSHOT_DIR");
+        if (!out.isEmpty() && !shot.isEmpty())
+            QVERIFY(shown->grab().save(out + QLatin1Char('/') + shot + QStringLiteral(".png")));
+    }
+
+    void signPictureFitsTheScreen_data() {
+        QTest::addColumn<int>("sign");
+        for (int sign = 0; sign < 12; ++sign)
+            QTest::newRow(kSignNames[std::size_t(sign)].c_str()) << sign;
+    }
+
+    void signPictureFitsTheScreen() {
+        QFETCH(int, sign);
+        FakeDesktop desktop;
+        const Reading reading = readingOfSign(sign);
+        frmFinancialResult window(reading, desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString file = QString::fromStdString(kSignNames[std::size_t(sign)]).toLower();
+        // At 1.5 the 400-pixel picture is drawn down to 300 pixels, so no file holds what is shown.
+        const QString source = scale_->signPixels == 200   ? QStringLiteral(":/images/%1.jpg").arg(file)
+                               : scale_->signPixels == 400 ? QStringLiteral(":/images/%1@2x.jpg").arg(file)
+                                                           : QString();
+        auto* box = window.findChild<QLabel*>(QStringLiteral("picSign"));
+        expectPicture(box, scale_->signPixels, source);
+
+        // On screen the picture's pixels land one to one on the screen's pixels.
+        const QImage screen = window.grab().toImage();
+        const QPoint topLeft = box->mapTo(&window, box->contentsRect().topLeft());
+        const QRect onScreen(QPointF(topLeft * scale_->ratio).toPoint(),
+                             QSize(scale_->signPixels, scale_->signPixels));
+        QCOMPARE(screen.copy(onScreen).convertToFormat(QImage::Format_RGB32),
+                 box->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void iconPicturesFitTheScreen() {
+        FakeDesktop desktop;
+        const QString source = QStringLiteral(":/icons/kestrav-%1.png").arg(scale_->iconPixels);
+        frmAbout about(desktop);
+        expectPicture(about.findChild<QLabel*>(QStringLiteral("picIcon")), scale_->iconPixels, source);
+        frmExitScreen exitScreen(desktop, [] { return 0.0; });
+        expectPicture(exitScreen.findChild<QLabel*>(QStringLiteral("picExitScreenIcon")), scale_->iconPixels,
+                      source);
+    }
+};
+
+QTEST_MAIN(TestScaling)
+#include "test_scaling.moc"
