@@ -1,4 +1,4 @@
-// The baseline: the smallest Qt Widgets program that shows one empty window.
+// The old start-up floor, kept for comparison: the smallest Qt Widgets program that shows one empty window.
 #include <QApplication>
 #include <QWidget>
 

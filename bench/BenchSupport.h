@@ -23,6 +23,26 @@ inline long long MonotonicNanoseconds() {
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
+// CPU time of the whole process, every thread of it (Qt hands parts of large image work to a pool of
+// threads): unlike the wall clock, it does not grow while other work on a busy machine has the processor.
+inline long long ProcessCpuNanoseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Wall clock and process CPU time from one start.
+class Stopwatch {
+public:
+    Stopwatch() : wall_(MonotonicNanoseconds()), cpu_(ProcessCpuNanoseconds()) {}
+    double wallMs() const { return (MonotonicNanoseconds() - wall_) / 1e6; }
+    double cpuMs() const { return (ProcessCpuNanoseconds() - cpu_) / 1e6; }
+
+private:
+    long long wall_;
+    long long cpu_;
+};
+
 // VmHWM: the most resident memory the process has had so far, in KiB.
 inline long PeakResidentKb() {
     long kb = -1;

@@ -1,7 +1,9 @@
 // Starts a program with the paint probe preloaded and prints how long it took from the launch to
-// its first painted window, and its peak resident memory by then:  <ms> <KiB>
+// its first painted window, its peak resident memory by then, and the CPU time it used (user and
+// system, which a busy machine does not inflate the way it does the wall clock):  <ms> <KiB> <CPU ms>
 // Usage: bench_launch <probe.so> <program> [arguments...]
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +53,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 
     long long painted = 0;
     long peakKb = 0;
@@ -64,6 +69,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s ended without painting a window (status %d)\n", argv[2], status);
         return 1;
     }
-    std::printf("%.3f %ld\n", (painted - start) / 1e6, peakKb);
+    std::printf("%.3f %ld %.1f\n", (painted - start) / 1e6, peakKb, cpuMs);
     return 0;
 }

@@ -96,12 +96,17 @@ void detectLinks(QTextDocument* document) {
     QTextBlock block = document->findBlock(s.dirtyFrom);
     const QTextBlock last = document->findBlock(std::min(s.dirtyTo, document->characterCount() - 1));
     s.dirtyFrom = s.dirtyTo = -1;
+    // One edit for all the marks: the view lays the text out again once, not once per link, which
+    // would grow with the square of a long line full of addresses.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     while (block.isValid()) {
         markBlock(document, block);
         if (block == last)
             break;
         block = block.next();
     }
+    edit.endEditBlock();
     s.marking = false;
 }
 

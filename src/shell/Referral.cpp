@@ -2,6 +2,7 @@
 
 #include "shell/modHelp.h"
 
+#include <QStringBuilder>
 #include <QUrl>
 
 QString TrimSpaces(const QString& text) {
@@ -54,9 +55,10 @@ QString encoded(const QString& value) {
 QString BuildReferralAddress(const QString& name, const QString& email, const QString& message,
                              const QString& friendName, const QString& friendEmail) {
     const QString ownPage = MakerSiteAddress() + QStringLiteral("/kestrav-free-financial-astrology/");
-    return MakerSiteAddress() +
-           QStringLiteral("/kestrav-free-financial-astrology/ssd.php?page=qvtx-refer-a-friend") +
-           QStringLiteral("&taf1=") + encoded(name) + QStringLiteral("&taf2=") + encoded(email) +
-           QStringLiteral("&taf3=") + encoded(message) + QStringLiteral("&taf4=") + encoded(friendName) +
-           QStringLiteral("&taf5=") + encoded(friendEmail) + QStringLiteral("&taf6=") + encoded(ownPage);
+    // Put together in one piece (QStringBuilder): a long message is copied once, not once per part.
+    return MakerSiteAddress() %
+           QStringLiteral("/kestrav-free-financial-astrology/ssd.php?page=qvtx-refer-a-friend") %
+           QStringLiteral("&taf1=") % encoded(name) % QStringLiteral("&taf2=") % encoded(email) %
+           QStringLiteral("&taf3=") % encoded(message) % QStringLiteral("&taf4=") % encoded(friendName) %
+           QStringLiteral("&taf5=") % encoded(friendEmail) % QStringLiteral("&taf6=") % encoded(ownPage);
 }

@@ -8,18 +8,27 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
 
 // The user's short date format, but always with a four-digit year: a two-digit year would read
-// back as 19xx and bring the reminder at every start.
+// back as 19xx and bring the reminder at every start. A run of exactly two 'y' is that year.
 QString ReminderDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(shortYear, QStringLiteral("yyyy"));
-    return format;
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString full;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype run = 0;
+        while (i + run < format.size() && format.at(i + run) == QLatin1Char('y'))
+            ++run;
+        if (run == 0) {
+            full += format.at(i++);
+            continue;
+        }
+        full += run == 2 ? QStringLiteral("yyyy") : format.mid(i, run);
+        i += run;
+    }
+    return full;
 }
 
 QString Scrambled(const QString& text) {

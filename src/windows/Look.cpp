@@ -90,19 +90,6 @@ void useSteadyStyle() {
     QApplication::setStyle(new SteadyStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
-QIcon programIcon() {
-    // Adding a file decodes the picture at once, so decode the six sizes once per run and share them.
-    // Kept for the whole run on purpose: the pictures must not outlive the application object in a
-    // static destructor.
-    static const QIcon* const icon = [] {
-        auto* loaded = new QIcon;
-        for (int size : {16, 32, 48, 64, 128, 256})
-            loaded->addFile(QStringLiteral(":/icons/kestrav-%1.png").arg(size), QSize(size, size));
-        return loaded;
-    }();
-    return *icon;
-}
-
 QFont verdana(double points, bool bold, bool underline) {
     QFont font(family(QStringLiteral("Verdana")));
     font.setPointSizeF(points);

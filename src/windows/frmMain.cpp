@@ -184,12 +184,18 @@ void frmMain::createBottomBanner() {
 }
 
 void frmMain::Form_Load() {
+    QStringList months;
     for (const std::string& month : kMonthNames)
-        cboMonth->addItem(QString::fromStdString(month));
+        months << QString::fromStdString(month);
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+        days << QString::number(day);
+    QStringList years;
     for (int year = 1900; year <= 2050; ++year)
-        cboYear->addItem(QString::number(year));
+        years << QString::number(year);
+    cboMonth->addItems(months);
+    cboDate->addItems(days);
+    cboYear->addItems(years);
     cboMonth->setCurrentIndex(0);
     cboDate->setCurrentIndex(0);
     cboYear->setCurrentIndex(0);

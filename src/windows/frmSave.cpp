@@ -121,11 +121,15 @@ void frmSave::createControls() {
 void frmSave::Form_Load() {
     // Links first: each address must become a link while it goes in.
     HookLinks(d->RTB, this, d->desktop);
-    // The report goes in piece by piece; the clipboard is emptied once for all of it, not a hundred
-    // times (each a request to the display server, and a warning where there is no clipboard).
+    // One edit for the whole report: the view lays it out and marks its links once, not once for each of
+    // the report's pieces. The clipboard is emptied once for all of it, not a hundred times (each a
+    // request to the display server, and a warning where there is no clipboard).
     d->composing = true;
-    QtReportSink sink(d->RTB->textCursor());
+    QTextCursor cursor = d->RTB->textCursor();
+    cursor.beginEditBlock();
+    QtReportSink sink(cursor);
     ComposeReport(sink, d->reading, AttributeNames(), MakerSiteAddress().toStdString());
+    cursor.endEditBlock();
     d->composing = false;
     d->desktop.clearClipboard();
     d->RTB->moveCursor(QTextCursor::Start);

@@ -74,6 +74,8 @@ private slots:
     void onlyWebAddressesBecomeLinks_data();
     void onlyWebAddressesBecomeLinks();
     void longLinkIsCut();
+    void everyAddressOfALongLineIsALink_data();
+    void everyAddressOfALongLineIsALink();
     void unhookUndoesEverything();
     void unhookWithoutHookIsSafe();
 };
@@ -184,6 +186,46 @@ void TestModRTB::longLinkIsCut() {
     QCOMPARE(links.size(), 27);
     QCOMPARE(links.first().second.size(), kLinkTextLimit);
     QCOMPARE(links.first().second, longAddress.left(kLinkTextLimit));
+}
+
+void TestModRTB::everyAddressOfALongLineIsALink_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("links"); // the links of the Name line, in order
+
+    QStringList hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred << QStringLiteral("www.a.example");
+    QTest::newRow("a hundred side by side") << hundred.join(QLatin1Char(' ')) << hundred;
+    QTest::newRow("one space apart, all kinds")
+        << "http://a.example https://b.example/x www.c.example"
+        << QStringList{"http://a.example", "https://b.example/x", "www.c.example"};
+    QTest::newRow("last thing on the line") << "at www.end.example" << QStringList{"www.end.example"};
+    QTest::newRow("the whole line") << "https://only.example" << QStringList{"https://only.example"};
+    QTest::newRow("sentence marks between")
+        << "www.a.example, www.b.example; (see http://c.example)."
+        << QStringList{"www.a.example", "www.b.example", "http://c.example"};
+}
+
+void TestModRTB::everyAddressOfALongLineIsALink() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, links);
+    View view(name.toStdString());
+    const auto all = linksOf(*view.edit.document());
+    QCOMPARE(all.size(), links.size() + 26);
+    for (int i = 0; i < links.size(); ++i) {
+        QCOMPARE(all.at(i).first, links.at(i));
+        QCOMPARE(all.at(i).second, links.at(i));
+    }
+    // Each is its own link: a press on the last one opens that one alone.
+    QTextCursor last = view.edit.document()->find(links.last(), view.edit.document()->find(kAddress),
+                                                  QTextDocument::FindBackward);
+    QTextCursor at(view.edit.document());
+    at.setPosition(last.selectionEnd() - 1);
+    view.edit.setTextCursor(at);
+    view.edit.ensureCursorVisible();
+    QTest::mousePress(view.edit.viewport(), Qt::LeftButton, {},
+                      view.edit.cursorRect(at).center() + QPoint(2, 0));
+    QCOMPARE(view.desktop.openedUrls, QStringList{links.last()});
 }
 
 void TestModRTB::unhookUndoesEverything() {

@@ -206,7 +206,8 @@ void TestUpdateReminder::underEachDateFormat_data() {
     QTest::addColumn<QString>("after"); // stored after this start
 
     const QString us = QStringLiteral("M/d/yy"), au = QStringLiteral("d/M/yy"),
-                  gb = QStringLiteral("dd/MM/yyyy"), de = QStringLiteral("dd.MM.yy");
+                  gb = QStringLiteral("dd/MM/yyyy"), de = QStringLiteral("dd.MM.yy"),
+                  se = QStringLiteral("yyyy-MM-dd");
     // clang-format off
     QTest::newRow("en_US first start")         << "en_US" << us << ""          << false << "3/7/2026";
     QTest::newRow("en_US 14 days ago")         << "en_US" << us << "2/21/2026" << false << "2/21/2026";
@@ -224,6 +225,8 @@ void TestUpdateReminder::underEachDateFormat_data() {
     QTest::newRow("de_DE 15 days ago")         << "de_DE" << de << "20.02.2026" << true  << "07.03.2026";
     QTest::newRow("de_DE 15 days ahead")       << "de_DE" << de << "22.03.2026" << true  << "07.03.2026";
     QTest::newRow("de_DE cannot read 3/2/2026") << "de_DE" << de << "3/2/2026"  << false << "3/2/2026";
+    QTest::newRow("sv_SE first start")         << "sv_SE" << se << ""           << false << "2026-03-07";
+    QTest::newRow("sv_SE 15 days ago")         << "sv_SE" << se << "2026-02-20" << true  << "2026-03-07";
     // clang-format on
 }
 

@@ -83,6 +83,7 @@ private slots:
     void oneFreshReportEachTime();
     void everyCreditLinkOpensItsAddress();
     void nameLookingLikeAFileIsNoLink();
+    void addressesInTheNameAreLinks();
     void closingUnhooks();
     void clipboardEmptied_data();
     void clipboardEmptied();
@@ -218,6 +219,31 @@ void TestFrmSave::nameLookingLikeAFileIsNoLink() {
     QTextCursor inside(RTB->document());
     inside.setPosition(name.selectionStart() + 5);
     QVERIFY(!inside.charFormat().isAnchor());
+}
+
+void TestFrmSave::addressesInTheNameAreLinks() {
+    Reading reading = fullReading();
+    reading.Name = "Mara www.a.example https://b.example/x, see http://c.example";
+    FakeDesktop desktop;
+    frmSave window(reading, desktop);
+    auto* RTB = window.findChild<QTextEdit*>("RTB");
+    // Marked while the window loads, before it is shown: the three of the name, then the 26 credit lines.
+    QStringList links;
+    for (QTextBlock block = RTB->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isAnchor())
+                links << it.fragment().charFormat().anchorHref();
+        }
+    }
+    QCOMPARE(links.size(), 29);
+    QCOMPARE(links.mid(0, 3), (QStringList{"www.a.example", "https://b.example/x", "http://c.example"}));
+    QCOMPARE(links.mid(3), QStringList(26, page::site()));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mousePress(RTB->viewport(), Qt::LeftButton, {},
+                      pointOf(RTB, QStringLiteral("https://b.example/x")));
+    QCOMPARE(desktop.openedUrls, QStringList{"https://b.example/x"});
 }
 
 void TestFrmSave::closingUnhooks() {
