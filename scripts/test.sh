@@ -20,7 +20,10 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 echo "==> Building and testing under AddressSanitizer + UndefinedBehaviorSanitizer (build/asan)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRAV_SANITIZE=ON "${launcher[@]}"
 cmake --build build/asan -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
+# intercept_tls_get_addr=0: the leak checker of GCC 12's sanitizer runtime takes some malloc'd
+# blocks for an old glibc's dynamic-TLS header and, about one exit in two, its tracer crashes
+# on the bogus range ("Tracer caught signal 11") after every test case has passed.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|cups|soak"
