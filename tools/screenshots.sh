@@ -1,20 +1,47 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots from the real program on a private X server, one PNG per window,
-# into docs/screenshots/. Usage: tools/screenshots.sh [BUILD_DIR]   (default: build/release)
+# Takes the README's screenshots, one PNG per window.
+#   tools/screenshots.sh [BUILD_DIR]        from the real program on a private X server, into
+#                                           docs/screenshots/ (default BUILD_DIR: build/release)
+#   tools/screenshots.sh --2x [BUILD_DIR]   on a screen scaled by 2 (Qt's offscreen platform,
+#                                           QT_SCALE_FACTOR=2), in screen pixels, into docs/screenshots/2x/;
+#                                           they come from the scaling test, which checks on the way that
+#                                           no text is cut (default BUILD_DIR: build/test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-build_dir=$(realpath -m "${1:-build/release}")
-out="$root/docs/screenshots"
+twice=false
+if [ "${1:-}" = --2x ]; then
+    twice=true
+    shift
+    build_dir=$(realpath -m "${1:-build/test}")
+    out="$root/docs/screenshots/2x"
+    configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    target=test_scaling
+else
+    build_dir=$(realpath -m "${1:-build/release}")
+    out="$root/docs/screenshots"
+    configure=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
+    target=kestrav-financial-astrology
+fi
 
 if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake -S . -B "$build_dir" -G Ninja "${configure[@]}"
 fi
-cmake --build "$build_dir" --target kestrav-financial-astrology
+cmake --build "$build_dir" --target "$target"
+mkdir -p "$out"
+
+if $twice; then
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 KESTRAV_SCREENSHOT_DIR="$out" \
+        "$build_dir/tests/windows/test_scaling" noTextCut >/dev/null
+    ls "$out"/*.png | sed "s|^$root/|wrote |"
+    exit 0
+fi
+
 APP="$build_dir/kestrav-financial-astrology"
 source "$root/tests/e2e/lib.sh"
 e2e_start screenshots "$build_dir"
-mkdir -p "$out"
 
 # keep NAME: copies the last screenshot into the docs folder under NAME.
 keep() { cp "$LAST_SHOT" "$out/$1.png"; echo "wrote docs/screenshots/$1.png"; }

@@ -1,9 +1,10 @@
 # Shared helpers for the end-to-end tests: a private X server with a window manager, a private
 # session and accessibility bus, isolated settings folders, bounded waits and screenshots.
-# Sourced by the test scripts; they call e2e_start first.
+# Sourced by the test scripts; they call e2e_start first (the Wayland tests, wayland_start).
 #
 # The tests see the program as a user and a screen reader do: xdotool types and clicks on the X
-# server, and a11y.py reads the windows' accessibility tree (role, name, state, position) over AT-SPI.
+# server, and a11y.py reads the windows' accessibility tree (role, name, state, position) over
+# AT-SPI, and presses through it where no pointer is wanted.
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_PYTHON=/usr/bin/python3
@@ -25,21 +26,27 @@ e2e_cleanup() {
     wait 2>/dev/null || true
 }
 
-# e2e_start NAME BUILD_DIR: isolated folders, Xvfb (skip when it cannot start), openbox, buses.
-e2e_start() {
+# e2e_session NAME BUILD_DIR START_DISPLAY [DIR...]: what every end-to-end test sets up around its
+# display server: isolated settings and runtime folders (and DIRs below $WORK), the recording browser,
+# then START_DISPLAY (a function that starts the server and exports where it is, or skips), then a
+# private session bus with its accessibility bus and registry, which find the display in the
+# environment they start in.
+e2e_session() {
     E2E_NAME=$1
-    local build_dir=$2
+    local build_dir=$2 start_display=$3 dir
+    shift 3
     WORK="$build_dir/e2e-work/$E2E_NAME"
     SHOTS="$build_dir/e2e-screenshots/$E2E_NAME"
     rm -rf "$WORK" "$SHOTS"
     mkdir -p "$WORK/home/config" "$WORK/home/run" "$SHOTS"
+    for dir in "$@"; do mkdir -p "$WORK/$dir"; done
     chmod 700 "$WORK/home/run"
     export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_RUNTIME_DIR="$WORK/home/run"
     unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME SESSION_MANAGER
     # Qt talks to the accessibility bus only when asked to or when a screen reader runs.
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
     SHOT_NUMBER=0
-    trap e2e_cleanup EXIT
+    trap 'E2E_STATUS=$?; e2e_cleanup' EXIT
 
     # The browser is a recorder first on PATH: Qt hands web addresses to xdg-open when no desktop
     # portal or desktop environment is in the way, and each address it is given lands in $OPENED.
@@ -64,6 +71,38 @@ EOF
     # window is waited for, so every start of the program finds it ready.
     fc-cache >/dev/null 2>&1 || true
 
+    "$start_display"
+
+    # A private session bus, so the accessibility bus and its registry are this test's own.
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    E2E_PIDS+=("${bus##*$'\n'}")
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "the accessibility bus did not start"
+    # Its registry starts on first use, slowly on a fresh machine; programs must find it answering.
+    wait_until 60 "the accessibility registry" "$E2E_PYTHON" "$E2E_DIR/a11y.py" ready
+}
+
+# e2e_start NAME BUILD_DIR: the test's session on Xvfb (skip when it cannot start), with openbox.
+e2e_start() {
+    e2e_session "$1" "$2" start_xvfb
+    # The window manager may come up before the new server takes clients; then it is started again.
+    local attempt openbox_pid deadline
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
+        openbox_pid=$!
+        E2E_PIDS+=("$openbox_pid")
+        deadline=$((SECONDS + 15))
+        until wm_running || ! kill -0 "$openbox_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.1; done
+        wm_running && break
+    done
+    wm_running || fail "openbox did not start: $(tail -n 3 "$WORK/openbox.log")"
+    log "display $DISPLAY ready"
+}
+
+# A private X server; DISPLAY names it.
+start_xvfb() {
     if ! command -v Xvfb >/dev/null; then
         echo "SKIP: Xvfb is not installed"
         exit 77
@@ -80,29 +119,6 @@ EOF
         sleep 0.1
     done
     export DISPLAY=":$(sed -n 1p "$WORK/display")"
-
-    # A private session bus, so the accessibility bus and its registry are this test's own.
-    local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "the session bus did not start"
-    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-    E2E_PIDS+=("${bus##*$'\n'}")
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-        fail "the accessibility bus did not start"
-    # Its registry starts on first use, slowly on a fresh machine; programs must find it answering.
-    wait_until 60 "the accessibility registry" "$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" ready
-
-    # The window manager may come up before the new server takes clients; then it is started again.
-    local attempt openbox_pid
-    for attempt in 1 2 3; do
-        openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
-        openbox_pid=$!
-        E2E_PIDS+=("$openbox_pid")
-        deadline=$((SECONDS + 15))
-        until wm_running || ! kill -0 "$openbox_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.1; done
-        wm_running && break
-    done
-    wm_running || fail "openbox did not start: $(tail -n 3 "$WORK/openbox.log")"
-    log "display $DISPLAY ready"
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
@@ -215,12 +231,12 @@ click_object() {
 
 # a11y_press ROLE NAME: presses a shown object through its accessible action, as a screen reader
 # does; no position and no window id are involved. Code 1 when there is no such object.
-a11y_press() { "$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" press "$APP_PID" "$1" "$2" 2>/dev/null; }
+a11y_press() { "$E2E_PYTHON" "$E2E_DIR/a11y.py" press "$APP_PID" "$1" "$2" 2>/dev/null; }
 
 # click_text TEXT: clicks on the first place TEXT stands in a shown text of the program.
 click_text() {
     local where x y w h
-    where=$("$E2E_PYTHON" "$E2E_DIR/a11y_reach.py" charat "$APP_PID" "$1" 2>/dev/null) || return 1
+    where=$("$E2E_PYTHON" "$E2E_DIR/a11y.py" charat "$APP_PID" "$1" 2>/dev/null) || return 1
     IFS=, read -r x y w h <<<"$where"
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
 }

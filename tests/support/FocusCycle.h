@@ -1,4 +1,5 @@
-// Walking a window's Tab chain as a keyboard user does, and looking at the focus mark of link labels.
+// Walking a window's Tab cycle as a keyboard user does: every stop in order, the way back with
+// Shift+Tab, how each stop shows that it has the focus, and links followed from the keyboard.
 #pragma once
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
-#include <functional>
 
 namespace focus {
 
@@ -33,47 +33,104 @@ inline double edgeShare(QWidget* window, QWidget* widget, const QColor& colour) 
     return edge ? double(matching) / edge : 0.0;
 }
 
-// Presses Tab from the widget that has the focus until the focus comes back to it (or `limit` presses),
-// and returns the names of the widgets it passed, the first one again at the end. `atEach` runs on every
-// focused widget before Tab is pressed.
-inline QStringList tabCycle(int limit, const std::function<void(QWidget*)>& atEach = {}) {
-    QStringList names;
+struct Walk {
+    QStringList forward;  // from the first focus on, one Tab each, until the first comes back
+    QStringList backward; // the same from there with Shift+Tab
+    QStringList framed;   // stops framed all round in the mark colour while focused, and no longer after
+    QStringList unmarked; // stops that looked the same with and without the focus
+};
+
+namespace detail {
+
+// What a stop looks like while it has the focus, taken when a key press brought the focus there.
+struct Look {
+    QImage image;
+    bool framed = false;
+    bool checked = false; // text boxes show the focus by a blinking caret, default buttons are marked anyway
+};
+
+inline QString nameOf(QWidget* widget) {
+    return widget ? widget->objectName() : QStringLiteral("(none)");
+}
+
+inline Look focusedLook(QWidget* window, QWidget* stop, const QColor& mark) {
+    const bool caret = stop->inherits("QLineEdit") || stop->inherits("QAbstractScrollArea");
+    return {stop->grab().toImage(), edgeShare(window, stop, mark) == 1.0,
+            !caret && !stop->property("default").toBool()};
+}
+
+// The stop has just lost the focus: does it look otherwise than with it?
+inline void compare(QWidget* window, QWidget* stop, const Look& focused, const QColor& mark, Walk& walk) {
+    if (focused.framed && edgeShare(window, stop, mark) < 0.5)
+        walk.framed << stop->objectName();
+    if (focused.checked && stop->grab().toImage() == focused.image)
+        walk.unmarked << stop->objectName();
+}
+
+// Presses Tab (with `modifiers`) from the focused widget until the focus comes back to where it started,
+// at most `limit` times; `atEach(stop, next)` runs after each press.
+template <typename AtEach> QStringList go(Qt::KeyboardModifiers modifiers, int limit, AtEach atEach) {
     QWidget* first = QApplication::focusWidget();
-    if (!first)
-        return names;
-    names << first->objectName();
-    for (int i = 0; i < limit; ++i) {
-        QWidget* now = QApplication::focusWidget();
-        if (!now)
-            break;
-        if (atEach)
-            atEach(now);
-        QTest::keyClick(now, Qt::Key_Tab);
+    QStringList names{nameOf(first)};
+    QWidget* now = first;
+    for (int i = 0; now && i < limit; ++i) {
+        QTest::keyClick(now, Qt::Key_Tab, modifiers);
         QWidget* next = QApplication::focusWidget();
-        names << (next ? next->objectName() : QStringLiteral("(none)"));
+        names << nameOf(next);
+        atEach(now, next);
         if (next == first)
             break;
+        now = next;
     }
     return names;
 }
 
-struct Walk {
-    QStringList cycle;  // as tabCycle gives it
-    QStringList marked; // the widgets whose whole visible edge showed the mark colour while focused
-};
+} // namespace detail
 
-// Walks the Tab cycle, noting which focused widgets show a frame of `mark` round their edge and pressing
-// `keys` on every label passed (a link label follows them).
-inline Walk walkTabs(QWidget* window, int limit, const QColor& mark, const QList<Qt::Key>& keys) {
+// Walks the Tab cycle from the widget that has the focus, forward until the focus comes back to it (or
+// `limit` presses), then backward with Shift+Tab. Going forward it presses `linkKeys` on every label
+// it passes (a link label follows them), and notes each stop's look with the focus, taken once a key
+// press has brought the focus there, against its look right after the focus left it: whether it changed
+// at all, and whether the stop was framed in `mark` all round.
+inline Walk walkTabs(QWidget* window, int limit, const QColor& mark, const QList<Qt::Key>& linkKeys) {
     Walk walk;
-    walk.cycle = tabCycle(limit, [&](QWidget* w) {
-        if (edgeShare(window, w, mark) == 1.0)
-            walk.marked << w->objectName();
-        if (qobject_cast<QLabel*>(w)) {
-            for (Qt::Key key : keys)
-                QTest::keyClick(w, key);
+    QWidget* first = QApplication::focusWidget();
+    if (!first)
+        return walk;
+    const auto follow = [&](QWidget* stop) {
+        if (qobject_cast<QLabel*>(stop)) {
+            for (Qt::Key key : linkKeys)
+                QTest::keyClick(stop, key);
         }
+    };
+    // The first stop came by the window's activation, not by a key; its look is taken when the cycle
+    // comes back to it, against the look it had once Tab had left it.
+    follow(first);
+    QImage firstLeft;
+    double firstEdgeLeft = 0.0;
+    detail::Look look;
+    walk.forward = detail::go(Qt::NoModifier, limit, [&](QWidget* stop, QWidget* next) {
+        if (stop == first) {
+            firstLeft = first->grab().toImage();
+            firstEdgeLeft = edgeShare(window, first, mark);
+        } else {
+            detail::compare(window, stop, look, mark, walk);
+        }
+        if (!next)
+            return;
+        if (next == first) {
+            const detail::Look back = detail::focusedLook(window, first, mark);
+            if (back.framed && firstEdgeLeft < 0.5)
+                walk.framed.prepend(first->objectName());
+            if (back.checked && back.image == firstLeft)
+                walk.unmarked.prepend(first->objectName());
+            return;
+        }
+        look = detail::focusedLook(window, next, mark);
+        follow(next);
     });
+    if (QApplication::focusWidget() == first)
+        walk.backward = detail::go(Qt::ShiftModifier, limit, [](QWidget*, QWidget*) {});
     return walk;
 }
 

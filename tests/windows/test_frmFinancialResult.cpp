@@ -1,6 +1,5 @@
 // The result window: what it shows, read-only boxes, clipboard, tabs, menus, buttons and links.
 #include "FakeDesktop.h"
-#include "FocusCycle.h"
 #include "PageAddresses.h"
 #include "core/Reading.h"
 #include "core/Signs.h"
@@ -257,51 +256,6 @@ private slots:
                 qPrintable(
                     QStringLiteral("tab %1 ends at %2, border at %3").arg(i).arg(lastLight).arg(border)));
         }
-    }
-
-    // Tab reaches every box of the page in front, the buttons and both links, shows where it is, and
-    // comes round to the tabs again; Space on a link opens its page.
-    void tabGoesRoundAndMarksLinks_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("cycle");
-        QTest::newRow("Sun Sign Profile") << 0
-                                          << QStringList{"TS",
-                                                         "txtElement",
-                                                         "txtRulingPlanet",
-                                                         "txtLuckyNumber",
-                                                         "txtLuckyColor",
-                                                         "txtLuckyDay",
-                                                         "txtCompatibility",
-                                                         "txtBirthStone",
-                                                         "txtQuality",
-                                                         "txtFamousPersons",
-                                                         "txtPositiveTraits",
-                                                         "txtNegativeTraits",
-                                                         "cmdPrint",
-                                                         "cmdExit",
-                                                         "cmdBack",
-                                                         "Label61",
-                                                         "lblCobrand",
-                                                         "TS"};
-        QTest::newRow("Financial Profile")
-            << 1 << QStringList{"TS",      "txtFinancialProfile", "cmdPrint", "cmdExit", "cmdBack",
-                                "Label61", "lblCobrand",          "TS"};
-    }
-
-    void tabGoesRoundAndMarksLinks() {
-        QFETCH(int, page);
-        QFETCH(QStringList, cycle);
-        Fixture f(readingFor(25, "July"));
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        auto* tabs = f.child<QTabBar>("TS");
-        tabs->setCurrentIndex(page);
-        tabs->setFocus();
-        const QColor orange(255, 128, 0);
-        const focus::Walk walk = focus::walkTabs(&f.window, 40, orange, {Qt::Key_Space});
-        QCOMPARE(walk.cycle, cycle);
-        QCOMPARE(walk.marked, QStringList({"Label61", "lblCobrand"}));
-        QCOMPARE(f.desktop.openedUrls, QStringList({page::address("home-page"), page::address("co-brand")}));
-        QCOMPARE(tabs->currentIndex(), page);
     }
 
     void menus() {

@@ -1,6 +1,5 @@
 // The birth-details window: its look, lists, keyboard, validation, Proceed and Open flows and links.
 #include "FakeDesktop.h"
-#include "FocusCycle.h"
 #include "PageAddresses.h"
 #include "core/Reading.h"
 #include "reports/ReadingFileFormat.h"
@@ -87,14 +86,11 @@ private slots:
         }
     }
 
-    void keyboardOrderAndNoDefaultButton() {
+    // Return in the name box proceeds to nothing: no button is the default one. (The Tab order is held
+    // with every window's in test_window_tabs.)
+    void noDefaultButton() {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        const char* order[] = {"txtName", "cboMonth", "cboDate", "cboYear", "cmdProceed", "cmdOpen"};
-        for (const char* expected : order) {
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(expected));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
         for (QPushButton* b : f.window.findChildren<QPushButton*>()) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
@@ -104,42 +100,6 @@ private slots:
         QTest::keyClick(f.name(), Qt::Key_Return);
         QCOMPARE(f.ready.count(), 0);
         QVERIFY(f.desktop.messages.isEmpty());
-    }
-
-    // Tab reaches every control and the link in front, shows where it is, and comes round to the name box
-    // again; Space on a link opens its page.
-    void tabGoesRoundAndMarksLinks_data() {
-        QTest::addColumn<bool>("fullBrandInFront");
-        QTest::addColumn<QStringList>("cycle");
-        QTest::addColumn<QStringList>("pages");
-        QTest::newRow("co-brand in front")
-            << false << QStringList{"txtName", "cboMonth", "cboDate",    "cboYear", "cmdProceed",
-                                    "cmdOpen", "Label61",  "lblCobrand", "txtName"}
-            << QStringList{"home-page", "co-brand"};
-        QTest::newRow("full-brand in front")
-            << true << QStringList{"txtName", "cboMonth", "cboDate",      "cboYear", "cmdProceed",
-                                   "cmdOpen", "Label61",  "lblFullBrand", "txtName"}
-            << QStringList{"home-page", "fully-branded"};
-    }
-
-    void tabGoesRoundAndMarksLinks() {
-        QFETCH(bool, fullBrandInFront);
-        QFETCH(QStringList, cycle);
-        QFETCH(QStringList, pages);
-        Fixture f;
-        if (fullBrandInFront)
-            f.window.bringFullBrandToFront();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        const QColor orange(255, 128, 0);
-        const focus::Walk walk = focus::walkTabs(&f.window, 20, orange, {Qt::Key_Space});
-        QCOMPARE(walk.cycle, cycle);
-        QCOMPARE(walk.marked, cycle.mid(6, 2));
-        QStringList addresses;
-        for (const QString& key : pages)
-            addresses << page::address(key);
-        QCOMPARE(f.desktop.openedUrls, addresses);
-        // The mark goes with the focus.
-        QVERIFY(focus::edgeShare(&f.window, f.child<QLabel>("Label61"), orange) < 0.5);
     }
 
     void altGProceedsFromTheKeyboard() {

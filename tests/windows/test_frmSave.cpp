@@ -1,6 +1,5 @@
 // The report window: its controls, links, clipboard, Save and Print, and what it prints.
 #include "FakeDesktop.h"
-#include "FocusCycle.h"
 #include "PageAddresses.h"
 
 #include "core/Reading.h"
@@ -81,7 +80,6 @@ private slots:
     void controls();
     void bannerLinks_data();
     void bannerLinks();
-    void tabGoesRoundPastTheHiddenOffer();
     void oneFreshReportEachTime();
     void everyCreditLinkOpensItsAddress();
     void nameLookingLikeAFileIsNoLink();
@@ -136,8 +134,10 @@ void TestFrmSave::controls() {
     QVERIFY(RTB->isReadOnly());
     QCOMPARE(RTB->palette().color(QPalette::Base), QColor(255, 255, 255));
 
-    // The view lies over the banner's lower part; the co-brand offer lies behind the full-brand one.
+    // The view lies over the banner's lower part; the co-brand offer lies hidden behind the full-brand one,
+    // neither seen nor reached by Tab (as the Tab cycle in test_window_tabs shows).
     QVERIFY(RTB->geometry().top() < Label61->geometry().bottom());
+    QVERIFY(lblCobrand->isHidden());
     QCOMPARE(window.childAt(QPoint(100, 36)), RTB->viewport());
     QCOMPARE(fraFullBrand->childAt(lblFullBrand->geometry().center()), lblFullBrand);
 }
@@ -165,25 +165,6 @@ void TestFrmSave::bannerLinks() {
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(desktop.openedUrls, QStringList{page::address(pageKey)});
     QCOMPARE(target->cursor().shape(), Qt::PointingHandCursor);
-}
-
-// The co-brand offer lies hidden behind the full-brand one: neither seen nor reached by Tab, so Space or
-// Enter can never open its page. Tab goes round the view, the buttons and the two links in sight, and a
-// focused link shows a mark.
-void TestFrmSave::tabGoesRoundPastTheHiddenOffer() {
-    const Reading reading = fullReading();
-    FakeDesktop desktop;
-    frmSave window(reading, desktop);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(!window.findChild<QLabel*>("lblCobrand")->isVisible());
-    const QColor orange(255, 128, 0);
-    const focus::Walk walk = focus::walkTabs(&window, 20, orange, {Qt::Key_Space, Qt::Key_Return});
-    QCOMPARE(walk.cycle, QStringList({"RTB", "cmdSave", "cmdPrint", "Label61", "lblFullBrand", "RTB"}));
-    QCOMPARE(walk.marked, QStringList({"Label61", "lblFullBrand"}));
-    QCOMPARE(desktop.openedUrls,
-             QStringList({page::address("home-page"), page::address("home-page"),
-                          page::address("fully-branded"), page::address("fully-branded")}));
 }
 
 void TestFrmSave::oneFreshReportEachTime() {

@@ -1,14 +1,7 @@
 // Every window on a screen scaled by QT_SCALE_FACTOR (one run per factor): no label, button, tab or
 // check box shows its text cut, and the picture boxes are drawn from sources as fine as the screen.
-#include "FakeDesktop.h"
-#include "core/Reading.h"
-#include "core/Signs.h"
+#include "ShownWindow.h"
 #include "core/modFinancialAstrology.h"
-#include "windows/frmAbout.h"
-#include "windows/frmExitScreen.h"
-#include "windows/frmFinancialResult.h"
-#include "windows/frmMain.h"
-#include "windows/frmSave.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -270,27 +263,14 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, variant);
         QFETCH(QString, shot);
-        FakeDesktop desktop;
+        const bool result = window == QLatin1String("frmFinancialResult");
         // The docs show Sagittarius, the ninth sign.
-        Reading reading = readingOfSign(window == QLatin1String("frmFinancialResult") ? variant / 2 : 8);
-        std::unique_ptr<QWidget> shown;
-        if (window == QLatin1String("frmMain")) {
-            shown = std::make_unique<frmMain>(reading, desktop);
-        } else if (window == QLatin1String("frmFinancialResult")) {
-            auto result = std::make_unique<frmFinancialResult>(reading, desktop);
-            result->findChild<QTabBar*>(QStringLiteral("TS"))->setCurrentIndex(variant % 2);
-            shown = std::move(result);
-        } else if (window == QLatin1String("frmSave")) {
-            shown = std::make_unique<frmSave>(reading, desktop);
-        } else if (window == QLatin1String("frmAbout")) {
-            shown = std::make_unique<frmAbout>(desktop);
-        } else {
-            const double r = variant / 4.0;
-            shown = std::make_unique<frmExitScreen>(desktop, [r] { return r; });
-        }
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-        const QStringList cut = cutTexts(shown.get());
+        ShownWindow w(window, readingOfSign(result ? variant / 2 : 8), variant / 4.0);
+        if (result)
+            w.find<QTabBar>(QStringLiteral("TS"))->setCurrentIndex(variant % 2);
+        QWidget* shown = w.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const QStringList cut = cutTexts(shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         const QString out = qEnvironmentVariable("KESTRAV_SCREENSHOT_DIR");
         if (!out.isEmpty() && !shot.isEmpty())

@@ -1,16 +1,9 @@
 // Where every control of the five windows stands and how its text looks, in one table per window:
 // rectangle in twips as laid out (one pixel is 15 twips), font face, size, bold and underline, and
 // text colour, checked on the shown windows.
-#include "FakeDesktop.h"
+#include "ShownWindow.h"
 
-#include "core/Reading.h"
-#include "core/Signs.h"
 #include "reports/modRTB.h"
-#include "windows/frmAbout.h"
-#include "windows/frmExitScreen.h"
-#include "windows/frmFinancialResult.h"
-#include "windows/frmMain.h"
-#include "windows/frmSave.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -212,15 +205,7 @@ const Place kExit[] = {
 // Laid out behind another control or switched off as laid out; still placed as the table says.
 const char* const kNotShownAsLaidOut[] = {"frmMain/lblFullBrand", "frmSave/lblCobrand"};
 
-struct Table {
-    const char* window;
-    const Place* rows;
-    int count;
-};
-
-template <std::size_t N> Table table(const char* window, const Place (&rows)[N]) {
-    return {window, rows, static_cast<int>(N)};
-}
+using Table = WindowTable<Place>;
 
 const Table kTables[] = {table("frmMain", kMain), table("frmFinancialResult", kResult),
                          table("frmSave", kSave), table("frmAbout", kAbout), table("frmExitScreen", kExit)};
@@ -253,26 +238,6 @@ QString text(const QWidget* widget) {
     return {};
 }
 
-struct Windows {
-    Reading reading;
-    FakeDesktop desktop;
-    std::unique_ptr<QWidget> window;
-
-    explicit Windows(const QString& name) {
-        FillReading(reading, "Ada Lovelace", 12, "January", 1975);
-        if (name == QLatin1String("frmMain"))
-            window = std::make_unique<frmMain>(reading, desktop);
-        else if (name == QLatin1String("frmFinancialResult"))
-            window = std::make_unique<frmFinancialResult>(reading, desktop);
-        else if (name == QLatin1String("frmSave"))
-            window = std::make_unique<frmSave>(reading, desktop);
-        else if (name == QLatin1String("frmAbout"))
-            window = std::make_unique<frmAbout>(desktop);
-        else if (name == QLatin1String("frmExitScreen"))
-            window = std::make_unique<frmExitScreen>(desktop, [] { return 0.3; });
-    }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Place)
@@ -295,11 +260,10 @@ private slots:
     void place() {
         QFETCH(QString, window);
         QFETCH(Place, place);
-        Windows w(window);
-        w.window->show();
+        ShownWindow w(window);
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
         const QString name = QString::fromLatin1(place.name);
-        QWidget* widget = name == window ? w.window.get() : w.window->findChild<QWidget*>(name);
+        QWidget* widget = w.find<QWidget>(name);
         QVERIFY2(widget, "no such control");
 
         // The financial page shows its controls once its tab is chosen.

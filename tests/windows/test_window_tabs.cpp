@@ -1,61 +1,17 @@
-// The whole Tab cycle of each window: where the focus starts, every stop in order, and the press of Tab
-// on the last stop that brings the focus back to the first; Shift+Tab walks the same stops backwards.
-#include "FakeDesktop.h"
+// The whole Tab cycle of each window, written out once: where the focus starts, every stop in order, and
+// the press of Tab on the last stop that brings the focus back to the first; Shift+Tab walks the same
+// stops backwards. Every stop shows that it has the focus (a focused link is framed in orange), and
+// Space or Enter on a focused link opens its page.
+#include "FocusCycle.h"
+#include "PageAddresses.h"
+#include "ShownWindow.h"
 
-#include "core/Reading.h"
-#include "core/Signs.h"
 #include "reports/modRTB.h"
-#include "windows/frmAbout.h"
-#include "windows/frmExitScreen.h"
-#include "windows/frmFinancialResult.h"
-#include "windows/frmMain.h"
-#include "windows/frmSave.h"
 
+#include <QTabBar>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-struct Windows {
-    Reading reading;
-    FakeDesktop desktop;
-    std::unique_ptr<QWidget> window;
-
-    explicit Windows(const QString& name) {
-        FillReading(reading, "Ada Lovelace", 12, "January", 1975);
-        if (name == QLatin1String("frmMain"))
-            window = std::make_unique<frmMain>(reading, desktop);
-        else if (name == QLatin1String("frmFinancialResult"))
-            window = std::make_unique<frmFinancialResult>(reading, desktop);
-        else if (name == QLatin1String("frmSave"))
-            window = std::make_unique<frmSave>(reading, desktop);
-        else if (name == QLatin1String("frmAbout"))
-            window = std::make_unique<frmAbout>(desktop);
-        else if (name == QLatin1String("frmExitScreen"))
-            window = std::make_unique<frmExitScreen>(desktop, [] { return 0.3; });
-    }
-};
-
-QString focused() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
-// The names of the stops met from the first focus on, one key press each, until the first comes back
-// (or twice as many presses as expected stops, so a cycle that never closes still ends).
-QStringList walk(Qt::KeyboardModifiers modifiers, int presses) {
-    QStringList stops{focused()};
-    for (int i = 0; i < presses; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
-        stops << focused();
-        if (stops.last() == stops.first())
-            break;
-    }
-    return stops;
-}
-
-} // namespace
+#include <algorithm>
 
 class TestWindowTabs : public QObject {
     Q_OBJECT
@@ -64,94 +20,106 @@ private slots:
 
     void cycle_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("front");     // which banner offer or page the window shows in front
         QTest::addColumn<QStringList>("stops"); // from the first focus back to it
+        QTest::addColumn<QStringList>("links"); // the stops framed in orange while they have the focus
+        QTest::addColumn<QStringList>("pages"); // what the links open, in the order of the stops
         // The six stops as laid out, then the two link labels that can be seen (the banner offer behind
         // the other one is no stop).
-        QTest::newRow("frmMain") << "frmMain"
-                                 << QStringList{"txtName", "cboMonth", "cboDate",    "cboYear", "cmdProceed",
-                                                "cmdOpen", "Label61",  "lblCobrand", "txtName"};
-        QTest::newRow("frmFinancialResult") << "frmFinancialResult"
-                                            << QStringList{"TS",
-                                                           "txtElement",
-                                                           "txtRulingPlanet",
-                                                           "txtLuckyNumber",
-                                                           "txtLuckyColor",
-                                                           "txtLuckyDay",
-                                                           "txtCompatibility",
-                                                           "txtBirthStone",
-                                                           "txtQuality",
-                                                           "txtFamousPersons",
-                                                           "txtPositiveTraits",
-                                                           "txtNegativeTraits",
-                                                           "cmdPrint",
-                                                           "cmdExit",
-                                                           "cmdBack",
-                                                           "Label61",
-                                                           "lblCobrand",
-                                                           "TS"};
-        // The report first; the co-brand offer lies behind the full-brand one here, so it is no stop.
-        QTest::newRow("frmSave") << "frmSave" << QStringList{"RTB",     "cmdSave",      "cmdPrint",
-                                                             "Label61", "lblFullBrand", "RTB"};
-        QTest::newRow("frmAbout") << "frmAbout" << QStringList{"cmdOK", "lblHomePage", "lblCobrand", "cmdOK"};
+        QTest::newRow("frmMain, co-brand offer in front")
+            << "frmMain"
+            << "co-brand" << QStringList{"txtName", "cboMonth", "cboDate",    "cboYear", "cmdProceed",
+                                         "cmdOpen", "Label61",  "lblCobrand", "txtName"}
+            << QStringList{"Label61", "lblCobrand"} << QStringList{"home-page", "co-brand"};
+        QTest::newRow("frmMain, full-brand offer in front")
+            << "frmMain"
+            << "full-brand" << QStringList{"txtName", "cboMonth", "cboDate",      "cboYear", "cmdProceed",
+                                           "cmdOpen", "Label61",  "lblFullBrand", "txtName"}
+            << QStringList{"Label61", "lblFullBrand"} << QStringList{"home-page", "fully-branded"};
+        // Every box of the page in front, the buttons and both links.
+        QTest::newRow("frmFinancialResult, Sun Sign Profile")
+            << "frmFinancialResult"
+            << "Sun Sign Profile"
+            << QStringList{"TS",
+                           "txtElement",
+                           "txtRulingPlanet",
+                           "txtLuckyNumber",
+                           "txtLuckyColor",
+                           "txtLuckyDay",
+                           "txtCompatibility",
+                           "txtBirthStone",
+                           "txtQuality",
+                           "txtFamousPersons",
+                           "txtPositiveTraits",
+                           "txtNegativeTraits",
+                           "cmdPrint",
+                           "cmdExit",
+                           "cmdBack",
+                           "Label61",
+                           "lblCobrand",
+                           "TS"}
+            << QStringList{"Label61", "lblCobrand"} << QStringList{"home-page", "co-brand"};
+        QTest::newRow("frmFinancialResult, Financial Profile")
+            << "frmFinancialResult"
+            << "Financial Profile"
+            << QStringList{"TS",      "txtFinancialProfile", "cmdPrint", "cmdExit", "cmdBack",
+                           "Label61", "lblCobrand",          "TS"}
+            << QStringList{"Label61", "lblCobrand"} << QStringList{"home-page", "co-brand"};
+        // The report first; the co-brand offer lies hidden behind the full-brand one here, so it is no
+        // stop and its page never opens.
+        QTest::newRow("frmSave") << "frmSave"
+                                 << "" << QStringList{"RTB",     "cmdSave",      "cmdPrint",
+                                                      "Label61", "lblFullBrand", "RTB"}
+                                 << QStringList{"Label61", "lblFullBrand"}
+                                 << QStringList{"home-page", "fully-branded"};
+        // The label under the full-brand offer opens that offer's page.
+        QTest::newRow("frmAbout") << "frmAbout"
+                                  << "" << QStringList{"cmdOK", "lblHomePage", "lblCobrand", "cmdOK"}
+                                  << QStringList{"lblHomePage", "lblCobrand"}
+                                  << QStringList{"home-page", "fully-branded"};
         // The message box lies outside its frame, out of sight, and is no stop.
         QTest::newRow("frmExitScreen")
             << "frmExitScreen"
-            << QStringList{"Check1",         "cmdClose",  "txtName",     "txtEmail", "txtFriendName",
-                           "txtFriendEmail", "cmdSubmit", "lblGoToHome", "Check1"};
+            << "" << QStringList{"Check1",         "cmdClose",  "txtName",     "txtEmail", "txtFriendName",
+                                 "txtFriendEmail", "cmdSubmit", "lblGoToHome", "Check1"}
+            << QStringList{"lblGoToHome"} << QStringList{"velmorasoftwares"};
     }
 
     void cycle() {
         QFETCH(QString, window);
+        QFETCH(QString, front);
         QFETCH(QStringList, stops);
-        Windows w(window);
-        w.window->show();
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, pages);
+        ShownWindow w(window);
+        auto* tabs = w.find<QTabBar>(QStringLiteral("TS"));
+        if (front == QLatin1String("full-brand"))
+            static_cast<frmMain*>(w.window.get())->bringFullBrandToFront();
+        if (tabs)
+            tabs->setCurrentIndex(front == QLatin1String("Financial Profile") ? 1 : 0);
         QApplication::setActiveWindow(w.window.get());
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-        const int presses = 2 * int(stops.size()) + 2;
-        QCOMPARE(walk(Qt::NoModifier, presses).join(QLatin1String(" > ")), stops.join(QLatin1String(" > ")));
+
+        const QColor orange(255, 128, 0);
+        const focus::Walk walk = focus::walkTabs(w.window.get(), 2 * int(stops.size()) + 2, orange,
+                                                 {Qt::Key_Space, Qt::Key_Return});
+        QCOMPARE(walk.forward.join(QLatin1String(" > ")), stops.join(QLatin1String(" > ")));
         QStringList backwards = stops;
         std::reverse(backwards.begin(), backwards.end());
-        QCOMPARE(walk(Qt::ShiftModifier, presses).join(QLatin1String(" > ")),
-                 backwards.join(QLatin1String(" > ")));
-    }
+        QCOMPARE(walk.backward.join(QLatin1String(" > ")), backwards.join(QLatin1String(" > ")));
 
-    // A stop reached with Tab shows that it has the focus. Text boxes show it with their blinking
-    // caret and are left out here.
-    void everyStopShowsItsFocus_data() { cycle_data(); }
-
-    void everyStopShowsItsFocus() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, stops);
-        Windows w(window);
-        w.window->show();
-        QApplication::setActiveWindow(w.window.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-        stops.removeLast();
-        QList<QWidget*> widgets;
-        for (const QString& name : stops)
-            widgets << w.window->findChild<QWidget*>(name);
-        QVERIFY(!widgets.contains(nullptr));
-
-        // Each stop's look without the focus, taken while another stop has it.
-        QList<QImage> unfocused;
-        for (int i = 0; i < widgets.size(); ++i) {
-            widgets[(i + 1) % widgets.size()]->setFocus(Qt::TabFocusReason);
-            unfocused << widgets[i]->grab().toImage();
-        }
-        // Into the cycle from its last stop, so every stop is reached by a key press.
-        widgets.last()->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(widgets.last(), Qt::Key_Tab);
-        for (int i = 0; i < widgets.size(); ++i) {
-            QWidget* stop = QApplication::focusWidget();
-            QCOMPARE(stop, widgets[i]);
-            // A default button is drawn marked whether it has the focus or not.
-            const bool markedAnyway = stop->property("default").toBool();
-            const bool caret = stop->inherits("QLineEdit") || stop->inherits("QAbstractScrollArea");
-            if (!caret && !markedAnyway)
-                QVERIFY2(stop->grab().toImage() != unfocused[i],
-                         qPrintable(stop->objectName() + " shows no focus"));
-            QTest::keyClick(stop, Qt::Key_Tab);
-        }
+        // Text boxes show the focus by their blinking caret, and a default button is drawn marked whether
+        // it has the focus or not; every other stop shows the focus by its look.
+        QCOMPARE(walk.unmarked, QStringList());
+        QCOMPARE(walk.framed, links);
+        // Each link opened its page twice: once for Space, once for Enter.
+        QStringList addresses;
+        for (const QString& key : pages)
+            addresses << page::address(key) << page::address(key);
+        QCOMPARE(w.desktop.openedUrls, addresses);
+        // Walking past the tabs leaves the page in front as it was.
+        if (tabs)
+            QCOMPARE(tabs->tabText(tabs->currentIndex()), front);
     }
 };
 

@@ -1,17 +1,10 @@
 // Every fixed text the five windows show, written out in one table per window: captions, labels,
 // appeals, placeholders, list entries, tab and menu captions, button captions with their access keys.
 // Texts filled from the reading are not fixed and are checked where the reading is shown.
-#include "FakeDesktop.h"
 #include "PageAddresses.h"
+#include "ShownWindow.h"
 
-#include "core/Reading.h"
-#include "core/Signs.h"
 #include "reports/modRTB.h"
-#include "windows/frmAbout.h"
-#include "windows/frmExitScreen.h"
-#include "windows/frmFinancialResult.h"
-#include "windows/frmMain.h"
-#include "windows/frmSave.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -169,15 +162,7 @@ const char* const kReadingFields[] = {"lblStarSign",         "txtElement",
                                       "txtPositiveTraits",   "txtNegativeTraits",
                                       "txtFinancialProfile", "RTB"};
 
-struct Table {
-    const char* window;
-    const Text* rows;
-    int count;
-};
-
-template <std::size_t N> Table table(const char* window, const Text (&rows)[N]) {
-    return {window, rows, static_cast<int>(N)};
-}
+using Table = WindowTable<Text>;
 
 const Table kTables[] = {table("frmMain", kMainTexts), table("frmFinancialResult", kResultTexts),
                          table("frmSave", kSaveTexts), table("frmAbout", kAboutTexts),
@@ -235,34 +220,6 @@ bool isQtInternal(QObject* object) {
     return false;
 }
 
-// One of each window, shown, over a reading for 12 January 1975.
-struct Windows {
-    Reading reading;
-    FakeDesktop desktop;
-    std::unique_ptr<QWidget> window;
-
-    explicit Windows(const QString& name) {
-        FillReading(reading, "Ada Lovelace", 12, "January", 1975);
-        if (name == QLatin1String("frmMain"))
-            window = std::make_unique<frmMain>(reading, desktop);
-        else if (name == QLatin1String("frmFinancialResult"))
-            window = std::make_unique<frmFinancialResult>(reading, desktop);
-        else if (name == QLatin1String("frmSave"))
-            window = std::make_unique<frmSave>(reading, desktop);
-        else if (name == QLatin1String("frmAbout"))
-            window = std::make_unique<frmAbout>(desktop);
-        else if (name == QLatin1String("frmExitScreen"))
-            window = std::make_unique<frmExitScreen>(desktop, [] { return 0.3; });
-        if (window)
-            window->show();
-    }
-    QObject* find(const QString& name) const {
-        if (window->objectName() == name)
-            return window.get();
-        return window->findChild<QObject*>(name);
-    }
-};
-
 QString years() {
     QStringList items;
     for (int year = 1900; year <= 2050; ++year)
@@ -296,7 +253,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QString, text);
-        Windows w(window);
+        ShownWindow w(window);
         QObject* object = w.find(name);
         QVERIFY2(object, "no such object");
         QCOMPARE(shownText(object), text);
@@ -311,7 +268,7 @@ private slots:
 
     void noTextOutsideTheTable() {
         QFETCH(QString, window);
-        Windows w(window);
+        ShownWindow w(window);
         QStringList known;
         for (const Table& t : kTables) {
             if (window == QLatin1String(t.window)) {
