@@ -256,6 +256,9 @@ opened_count() { [ "$(wc -l <"$OPENED")" -ge "$1" ]; }
 # any one of its conditions unless told --all: without it, every window of the process would match.)
 x_windows() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | grep .; }
 
+# wm_active TITLE: the window manager's active window is titled exactly TITLE.
+wm_active() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+
 # x_answer_box PID TITLE: answers the message box titled TITLE with Return, with X tools alone (for a
 # program that cannot reach the accessibility bus). The box is looked up afresh before every try and
 # only a box that has the focus gets the key, so no key is ever sent to a window that went away.
@@ -265,7 +268,7 @@ x_answer_box() {
         id=$(x_windows "$pid" "$title" | tail -n 1) || true
         [ -n "$id" ] || return 0
         timeout 10 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-        if [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$title" ]; then
+        if wm_active "$title"; then
             keys Return
         fi
         deadline=$((SECONDS + 10 * E2E_PATIENCE))
