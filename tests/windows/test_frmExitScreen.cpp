@@ -33,7 +33,7 @@ void fill(QWidget& screen, const QString& name, const QString& email, const QStr
 // Shows the screen and makes it the active window, so focus moves as it would on a desktop.
 bool showActive(QWidget& screen) {
     screen.show();
-    QApplication::setActiveWindow(&screen);
+    screen.activateWindow();
     return QTest::qWaitForWindowActive(&screen);
 }
 } // namespace

@@ -97,7 +97,7 @@ private slots:
             static_cast<frmMain*>(w.window.get())->bringFullBrandToFront();
         if (tabs)
             tabs->setCurrentIndex(front == QLatin1String("Financial Profile") ? 1 : 0);
-        QApplication::setActiveWindow(w.window.get());
+        w.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
 
         const QColor orange(255, 128, 0);
