@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# Builds and tests the program on another Debian release, in a throw-away system that mmdebstrap makes
+# from the archive this machine's apt sources name: warnings as errors, every test (ctest), the Debian
+# package built with dpkg-buildpackage and checked by that release's lintian, installed and opened.
+# The system lives in a private mount and process namespace, so no mount or process outlives the run;
+# the folder goes away at the end, also on failure or interrupt. Downloaded packages and the compiler
+# cache are kept under ${XDG_CACHE_HOME:-~/.cache}/kestrav/RELEASE, so a second run is faster.
+# Where the system cannot be made (not root, no Debian archive), it says so in one line and fails
+# in CI (CI=true), else skips.
+# Usage: scripts/other-release.sh RELEASE      (for example: scripts/other-release.sh trixie)
+set -euo pipefail
+
+self=$(readlink -f "$0")
+in_chroot_source=/build/kestrav-financial-astrology
+
+# ---- Inside the new system (run through chroot by the hooks below) ----------------------------------
+
+if [ "${1:-}" = --install-in-chroot ]; then
+    # Build-Depends the way the README tells users to install them, then what the tests need.
+    export DEBIAN_FRONTEND=noninteractive
+    cd "$in_chroot_source"
+    apt-get build-dep -y --no-install-recommends ./
+    scripts/deps.sh test
+    exit 0
+fi
+
+if [ "${1:-}" = --test-in-chroot ]; then
+    cd "$in_chroot_source"
+    . /etc/os-release
+    echo "==> $PRETTY_NAME: Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
+    export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/build CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G
+    jobs=$(nproc)
+    started=$SECONDS
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAV_WERROR=ON \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    cmake --build build/test -j "$jobs"
+    built=$SECONDS
+    echo "==> built with warnings as errors in $((built - started)) s"
+    ctest --test-dir build/test --output-on-failure -j "$jobs" ${KESTRAV_CTEST_ARGS:-}
+    echo "==> tests passed in $((SECONDS - built)) s"
+    # The package test built the package and ran this release's lintian --pedantic on it; here not
+    # even an informational or pedantic tag may show.
+    log=build/test/Testing/Temporary/LastTest.log
+    if [ -z "${KESTRAV_CTEST_ARGS:-}" ]; then
+        grep -F "lintian took" "$log" >/dev/null || { echo "FAIL: the package test did not run lintian" >&2; exit 1; }
+        if grep -E "lintian: [EWIPXO]: " "$log"; then
+            echo "FAIL: lintian --pedantic reports the tags above" >&2
+            exit 1
+        fi
+        echo "==> lintian --pedantic reports no tag"
+    fi
+    ccache --show-stats | grep -E "Hits|Misses" | head -n 3 || true
+    exit 0
+fi
+
+# ---- On this machine ---------------------------------------------------------------------------------
+
+# Host-side hook steps; $2 is the new system's root folder.
+if [ "${1:-}" = --hook-copy-in ]; then
+    # Hard links where the cache and the new system share a file system: the cached files are only
+    # ever replaced, never written in place, by apt and ccache.
+    mkdir -p "$2/var/cache/apt/archives" "$2/root/.ccache"
+    cp -al "$cache/apt/." "$2/var/cache/apt/archives/" 2>/dev/null || cp -a "$cache/apt/." "$2/var/cache/apt/archives/"
+    cp -al "$cache/ccache/." "$2/root/.ccache/" 2>/dev/null || cp -a "$cache/ccache/." "$2/root/.ccache/"
+    exit 0
+fi
+# Replaces a cache folder with the new system's copy, so it holds exactly what the last run used.
+save_cache() {
+    rm -rf "$cache/$2.new"
+    mkdir -p "$cache/$2.new"
+    cp -al "$1/." "$cache/$2.new/" 2>/dev/null || cp -a "$1/." "$cache/$2.new/"
+    rm -rf "$cache/$2.old"
+    mv "$cache/$2" "$cache/$2.old"
+    mv "$cache/$2.new" "$cache/$2"
+    rm -rf "$cache/$2.old"
+}
+if [ "${1:-}" = --hook-install ]; then
+    mkdir -p "$2$in_chroot_source"
+    tar -C "$2$in_chroot_source" -xf "$work/source.tar"
+    chroot "$2" "$in_chroot_source/scripts/other-release.sh" --install-in-chroot
+    rm -f "$2"/var/cache/apt/archives/partial/* 2>/dev/null || true
+    save_cache "$2/var/cache/apt/archives" apt
+    exit 0
+fi
+if [ "${1:-}" = --hook-test ]; then
+    status=0
+    chroot "$2" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
+        ${CI:+CI="$CI"} ${KESTRAV_CTEST_ARGS:+KESTRAV_CTEST_ARGS="$KESTRAV_CTEST_ARGS"} \
+        "$in_chroot_source/scripts/other-release.sh" --test-in-chroot || status=$?
+    # The compiler cache is worth keeping whether the tests passed or not.
+    save_cache "$2/root/.ccache" ccache
+    exit "$status"
+fi
+
+release=${1:?usage: scripts/other-release.sh RELEASE (for example trixie)}
+cd "$(dirname "$self")/.."
+source_dir=$PWD
+
+unavailable() {
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: the Debian $release leg cannot run: $*" >&2
+        exit 1
+    fi
+    echo "SKIP: the Debian $release leg cannot run: $*"
+    exit 0
+}
+
+[ "$(id -u)" -eq 0 ] || unavailable "making a $release system needs root"
+if ! command -v mmdebstrap >/dev/null; then
+    echo "==> Installing mmdebstrap"
+    { DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap ||
+        { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap; }; } \
+        >/tmp/kestrav-mmdebstrap-install.log 2>&1 ||
+        unavailable "mmdebstrap cannot be installed (see /tmp/kestrav-mmdebstrap-install.log)"
+fi
+
+# The Debian archive this machine uses, from its apt sources (one-line and deb822 formats): prints
+# "URI SUITE COMPONENTS..." for each enabled binary entry.
+apt_entries() {
+    local file
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        sed 's/#.*//' "$file" | awk '$1 == "deb" {
+            i = 2
+            if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
+            line = $i " " $(i + 1)
+            for (j = i + 2; j <= NF; j++) line = line " " $j
+            print line }'
+    done
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        # Stanzas are separated by empty lines; a field may go on in lines starting with a space.
+        grep -v '^#' "$file" | awk 'BEGIN { RS = ""; FS = "\n" } {
+            delete f; name = ""
+            for (n = 1; n <= NF; n++) {
+                if ($n ~ /^[ \t]/) { f[name] = f[name] " " $n; continue }
+                split($n, kv, ":"); name = tolower(kv[1]); sub(/^[^:]*:[ \t]*/, "", $n); f[name] = $n
+            }
+            if (f["types"] !~ /(^|[ \t])deb([ \t]|$)/ || tolower(f["enabled"]) ~ /^[ \t]*no/) next
+            nu = split(f["uris"], uris, /[ \t]+/); ns = split(f["suites"], suites, /[ \t]+/)
+            for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++)
+                if (uris[u] != "" && suites[s] != "") print uris[u], suites[s], f["components"] }'
+    done
+}
+host_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$host_codename" ] || unavailable "this machine's /etc/os-release names no Debian release"
+entries=$(apt_entries)
+main_entry=$(awk -v s="$host_codename" '$2 == s { print; exit }' <<<"$entries")
+[ -n "$main_entry" ] || unavailable "no apt source of this machine serves Debian $host_codename"
+read -r mirror _ components <<<"$main_entry"
+security=$(awk -v s="$host_codename-security" '$2 == s { print $1; exit }' <<<"$entries")
+suites=$release
+if awk -v s="$host_codename-updates" '$2 == s { found = 1 } END { exit !found }' <<<"$entries"; then
+    suites="$release $release-updates"
+fi
+# A reachable archive that holds the release, asked the way apt asks it.
+probe=$(mktemp)
+if ! /usr/lib/apt/apt-helper download-file "${mirror%/}/dists/$release/InRelease" "$probe" >/dev/null 2>&1; then
+    rm -f "$probe"
+    unavailable "${mirror%/}/dists/$release/InRelease cannot be fetched"
+fi
+rm -f "$probe"
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/kestrav/$release
+export cache
+mkdir -p "$cache/apt" "$cache/ccache"
+# Folders of runs that were killed outright (nothing is mounted there: the mounts were private).
+for old in "$cache"/run.*; do
+    [ -d "$old" ] || continue
+    pid=$(cat "$old/pid" 2>/dev/null || echo 0)
+    if ! kill -0 "$pid" 2>/dev/null; then rm -rf --one-file-system "$old"; fi
+done
+work=$(mktemp -d "$cache/run.XXXXXX")
+export work
+echo $$ >"$work/pid"
+builder=""
+cleanup() {
+    if [ -n "$builder" ] && kill -0 "$builder" 2>/dev/null; then
+        kill -TERM "$builder" 2>/dev/null || true
+        wait "$builder" 2>/dev/null || true
+    fi
+    rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The source as a clean clone holds it, with changes not yet committed.
+if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
+    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+        tar -C "$source_dir" --null --files-from=- --ignore-failed-read -cf "$work/source.tar"
+else
+    tar -C "$source_dir" --exclude='./build*' --exclude=./.git --exclude='./obj-*' -cf "$work/source.tar" .
+fi
+
+{
+    echo "Types: deb"
+    echo "URIs: $mirror"
+    echo "Suites: $suites"
+    echo "Components: $components"
+    echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+    if [ -n "$security" ]; then
+        echo
+        echo "Types: deb"
+        echo "URIs: $security"
+        echo "Suites: $release-security"
+        echo "Components: $components"
+        echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+    fi
+} >"$work/sources"
+
+echo "==> Debian $release from $mirror${security:+ and $security}: making the system in $work"
+started=$SECONDS
+# unshare mode: as root it keeps the real user ids but gives the system its own mount and process
+# namespaces, which take every mount and every process left running with them when they end.
+TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \
+    --aptopt='APT::Install-Recommends "false"' \
+    --aptopt='Acquire::Languages "none"' \
+    --setup-hook="\"$self\" --hook-copy-in \"\$1\"" \
+    --customize-hook="\"$self\" --hook-install \"\$1\"" \
+    --customize-hook="\"$self\" --hook-test \"\$1\"" \
+    "$release" /dev/null "$work/sources" &
+builder=$!
+status=0
+wait "$builder" || status=$?
+builder=""
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: the Debian $release leg failed (status $status) after $((SECONDS - started)) s" >&2
+    exit 1
+fi
+echo "==> The Debian $release leg passed in $((SECONDS - started)) s"
