@@ -10,7 +10,7 @@ test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cu
                build-essential debhelper lintian man-db xdg-utils libfile-mimeinfo-perl)
 # The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.
 windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
-                  binutils-mingw-w64-x86-64 wine64 xvfb xauth xz-utils)
+                  binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

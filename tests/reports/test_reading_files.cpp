@@ -296,7 +296,7 @@ void TestReadingFiles::fileShapes() {
     }
 #ifdef Q_OS_WIN
     else if (shape == "pipe") {
-        file = QStringLiteral("\\\\.\\pipe\\kestrav-test-%1").arg(::GetCurrentProcessId());
+        file = QStringLiteral("\\\\.\\pipe\\kestrav-test-%1.zod").arg(::GetCurrentProcessId());
         pipe = ::CreateNamedPipeW(reinterpret_cast<const wchar_t*>(file.utf16()), PIPE_ACCESS_DUPLEX,
                                   PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
         QVERIFY(pipe != INVALID_HANDLE_VALUE);
