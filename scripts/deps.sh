@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs; does nothing when all are there.
-# Usage: scripts/deps.sh build|test
+# Usage: scripts/deps.sh build|test|windows
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
@@ -8,11 +8,16 @@ test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cu
                printer-driver-cups-pdf desktop-file-utils appstream shared-mime-info dpkg-dev file ccache
                dbus-daemon dbus-bin at-spi2-core python3-dbus valgrind weston qt6-wayland
                build-essential debhelper lintian man-db xdg-utils libfile-mimeinfo-perl)
+# The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.
+windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
+                  binutils-mingw-w64-x86-64 wine64 xvfb xauth xz-utils)
 
-wanted=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+build) wanted=("${build_packages[@]}") ;;
+test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+windows) wanted=("${windows_packages[@]}") ;;
+*) echo "usage: $0 build|test|windows" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

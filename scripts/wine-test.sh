@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs one Windows test program under Wine for ctest (CMAKE_CROSSCOMPILING_EMULATOR).
+# Usage: wine-test.sh QT_DIR WINE_PREFIX PROGRAM.exe [ARGS...]
+# Qt's DLLs and plugins come from QT_DIR (the unpacked MinGW Qt). QtTest's report reaches the terminal under
+# Wine only through a file, so the program writes it to one and this script prints it afterwards.
+set -uo pipefail
+qt_dir=$1 prefix=$2 program=$3
+shift 3
+
+windows_path() { # an absolute Linux path as Wine's Z: drive sees it
+    local path=${1//\//\\}
+    printf 'Z:%s' "$path"
+}
+
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+export WINEPATH
+WINEPATH=$(windows_path "$qt_dir/bin")
+export QT_PLUGIN_PATH
+QT_PLUGIN_PATH=$(windows_path "$qt_dir/plugins")
+
+report=$(mktemp "${TMPDIR:-/tmp}/kestrav-wine-test.XXXXXX")
+trap 'rm -f "$report"' EXIT
+/usr/lib/wine/wine64 "$program" "$@" -o "$(windows_path "$report"),txt"
+status=$?
+cat "$report"
+exit "$status"
