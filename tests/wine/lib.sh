@@ -107,9 +107,11 @@ expect_value() {
 
 # program_window SIZE: the shown window of the program with that client size (WIDTHxHEIGHT).
 program_window() {
-    local id WIDTH HEIGHT X Y SCREEN WINDOW
+    local id geometry WIDTH HEIGHT X Y SCREEN WINDOW
     for id in $(xdotool search --onlyvisible --name "^$CAPTION\$" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+        # The window may be gone by now.
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
         if [ "${WIDTH}x${HEIGHT}" = "$1" ]; then
             echo "$id"
             return 0
@@ -137,9 +139,10 @@ shot_of() { shot "$2" "$(program_window "$1")"; }
 # sign_shown SIZE: the name of the sign picture the result window shows, matched pixel for pixel
 # against the twelve pictures (the picture lies 442,76 from the window's corner, 200 px square).
 sign_shown() {
-    local id X Y WIDTH HEIGHT SCREEN WINDOW sign best="" best_error=1 error
+    local id geometry X Y WIDTH HEIGHT SCREEN WINDOW sign best="" best_error=1 error
     id=$(program_window "$1") || return 1
-    eval "$(xdotool getwindowgeometry --shell "$id")"
+    geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || return 1
+    eval "$geometry"
     import -window root -crop "200x200+$((X + 442))+$((Y + 76))" +repage "$WORK/picture.png" 2>/dev/null || return 1
     for sign in aries taurus gemini cancer leo virgo libra scorpio sagittarius capricorn aquarius pisces; do
         error=$(compare -metric RMSE "$WORK/picture.png" "$WINE_TESTS/../../src/content/images/$sign.jpg" null: 2>&1 |
