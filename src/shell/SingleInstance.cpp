@@ -6,7 +6,15 @@
 #include <QStandardPaths>
 
 QString SingleInstance::defaultLockPath() {
+#ifdef Q_OS_WIN
+    // Windows has no runtime folder (Qt answers the profile folder itself): the lock goes with the
+    // program's own per-user data, out of the user's sight.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!folder.isEmpty() && !QDir().mkpath(folder))
+        folder.clear();
+#else
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
     if (folder.isEmpty())
         folder = QDir::tempPath();
     QString name = QCoreApplication::applicationName();

@@ -8,7 +8,8 @@ class QLockFile;
 
 class SingleInstance {
 public:
-    // The lock lives in the per-user runtime folder, named after the application.
+    // The lock lives in the per-user runtime folder (on Windows the program's local application data),
+    // named after the application.
     static QString defaultLockPath();
 
     explicit SingleInstance(QString lockPath = defaultLockPath());

@@ -1,7 +1,5 @@
 // Saving a reading where the disk says no, through the program's real writer (QtDesktop): the earlier
 // file stays as it was, nothing half-written is left beside it, and the user is told.
-#include "Mounts.h"
-
 #include "core/Reading.h"
 #include "reports/ReadingFiles.h"
 #include "shell/QtDesktop.h"
@@ -12,13 +10,54 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include "Mounts.h"
 #include <unistd.h>
+#endif
 
 namespace {
 
-enum class Fault { FolderIsAFile, ReadOnlyFolder, ReadOnlyFileSystem, FullFileSystem };
+// Windows has no small file system a test can mount, nor another user to become; its own faults are a
+// read-only file and a file another program holds open without sharing.
+enum class Fault {
+    FolderIsAFile,
+    ReadOnlyFolder,
+    ReadOnlyFileSystem,
+    FullFileSystem,
+    ReadOnlyFile,
+    LockedFile
+};
 
 const QByteArray kEarlier = QByteArrayLiteral("earlier reading\r\n");
+
+#ifdef Q_OS_WIN
+// The file held open by another program that shares it with nobody, as long as this object lives.
+class LockedByOther {
+public:
+    explicit LockedByOther(const QString& path)
+        : handle_(::CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~LockedByOther() { release(); }
+    LockedByOther(const LockedByOther&) = delete;
+    LockedByOther& operator=(const LockedByOther&) = delete;
+    bool locked() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void release() {
+        if (locked())
+            ::CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE handle_;
+};
+#else
 const uid_t kNobody = 65534;
 
 // Runs the enclosing block as another user (effective id only), and is root again after it.
@@ -38,6 +77,7 @@ public:
 private:
     uid_t before_;
 };
+#endif
 
 // The real Qt desktop, with only its two dialogs answered by the test: the file chosen and the message
 // box (noted instead of shown). Writing goes to the disk exactly as in the program.
@@ -100,9 +140,14 @@ private slots:
     void failedSaveKeepsEarlierFileAndTells_data() {
         QTest::addColumn<Fault>("fault");
         QTest::newRow("folder is a regular file") << Fault::FolderIsAFile;
+#ifdef Q_OS_WIN
+        QTest::newRow("read-only file") << Fault::ReadOnlyFile;
+        QTest::newRow("file locked by another program") << Fault::LockedFile;
+#else
         QTest::newRow("read-only folder") << Fault::ReadOnlyFolder;
         QTest::newRow("read-only file system") << Fault::ReadOnlyFileSystem;
         QTest::newRow("full file system") << Fault::FullFileSystem;
+#endif
     }
 
     void failedSaveKeepsEarlierFileAndTells() {
@@ -112,8 +157,12 @@ private slots:
         const QString folder = temp.filePath(QStringLiteral("disk"));
         QString target = folder + QStringLiteral("/reading.zod");
         bool earlierFile = true;
+#ifdef Q_OS_WIN
+        std::unique_ptr<LockedByOther> lock;
+#else
         std::unique_ptr<TmpfsMount> disk;
         bool asNobody = false;
+#endif
 
         switch (fault) {
         case Fault::FolderIsAFile:
@@ -121,6 +170,21 @@ private slots:
             QVERIFY(WriteFile(folder, kEarlier));
             earlierFile = false;
             break;
+#ifdef Q_OS_WIN
+        case Fault::ReadOnlyFile:
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(WriteFile(target, kEarlier));
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+            break;
+        case Fault::LockedFile:
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(WriteFile(target, kEarlier));
+            lock = std::make_unique<LockedByOther>(target);
+            QVERIFY(lock->locked());
+            break;
+        default:
+            QFAIL("not a fault of this system");
+#else
         case Fault::ReadOnlyFolder:
             QVERIFY(QDir().mkpath(folder));
             QVERIFY(WriteFile(target, kEarlier));
@@ -146,15 +210,21 @@ private slots:
             QVERIFY(WriteFile(target, kEarlier));
             QVERIFY(disk->fill());
             break;
+        default:
+            QFAIL("not a fault of this system");
+#endif
         }
         auto writable = qScopeGuard([&] {
             QFile::setPermissions(folder,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         });
         const QStringList before = QDir(folder).entryList(QDir::Files);
         {
+#ifndef Q_OS_WIN
             // Root writes anywhere: the read-only folder is tried as the user nobody.
             const EffectiveUser user(asNobody ? kNobody : ::geteuid());
+#endif
 
             // The seam itself says why.
             QtDesktop real;
@@ -170,6 +240,9 @@ private slots:
             QVERIFY(desktop.messages.first().startsWith(QStringLiteral("The reading could not be saved.")));
         }
 
+#ifdef Q_OS_WIN
+        lock.reset();
+#endif
         if (earlierFile) {
             QCOMPARE(Contents(target), kEarlier);
             // No half-written temporary file left beside it.
@@ -182,6 +255,25 @@ private slots:
 
     // A failed save holds nothing open: once there is room again, the next save writes the whole file.
     void saveWorksAgainOnceThereIsRoom() {
+#ifdef Q_OS_WIN
+        // Windows' counterpart: once the other program lets go of the file, the next save writes it whole.
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString target = temp.filePath(QStringLiteral("reading.zod"));
+        QVERIFY(WriteFile(target, kEarlier));
+        LockedByOther lock(target);
+        QVERIFY(lock.locked());
+
+        DiskDesktop desktop;
+        desktop.fileNames << target << target;
+        SaveReading(MaryReading(), desktop, nullptr);
+        QCOMPARE(desktop.messages.size(), 1);
+
+        lock.release();
+        SaveReading(MaryReading(), desktop, nullptr);
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(Contents(target), kMarysFile);
+#else
         QTemporaryDir temp;
         QVERIFY(temp.isValid());
         const QString folder = temp.filePath(QStringLiteral("disk"));
@@ -200,6 +292,7 @@ private slots:
         SaveReading(MaryReading(), desktop, nullptr);
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(Contents(target), kMarysFile);
+#endif
     }
 };
 

@@ -41,7 +41,11 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // The process id of a process that has ended: its lock is stale.
 qint64 DeadProcessId() {
     QProcess child;
+#ifdef Q_OS_WIN
+    child.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
     child.start(QStringLiteral("true"), {});
+#endif
     if (!child.waitForStarted(10000))
         return -1;
     const qint64 id = child.processId();

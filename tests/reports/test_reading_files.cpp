@@ -9,7 +9,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -258,7 +266,12 @@ void TestReadingFiles::fileShapes_data() {
         << "file" << QByteArray(QByteArray(8 * 1024 * 1024, 'O') + "\r\n" + date) << none;
     QTest::newRow("100 MB sparse") << "sparse" << QByteArray(ann + "\r\n") << QStringList{"Ann", "", "", ""};
     QTest::newRow("folder") << "folder" << QByteArray() << none;
+#ifdef Q_OS_WIN
+    // Windows' counterpart of a FIFO: a named pipe whose server never writes (reading it would wait forever).
+    QTest::newRow("named pipe") << "pipe" << QByteArray() << none;
+#else
     QTest::newRow("fifo") << "fifo" << QByteArray() << none;
+#endif
     QTest::newRow("missing") << "missing" << QByteArray() << none;
 }
 
@@ -266,16 +279,33 @@ void TestReadingFiles::fileShapes() {
     QFETCH(QString, shape);
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
-    const QString file = path("shape.zod");
+    QString file = path("shape.zod");
+#ifdef Q_OS_WIN
+    HANDLE pipe = INVALID_HANDLE_VALUE;
+    auto closePipe = qScopeGuard([&] {
+        if (pipe != INVALID_HANDLE_VALUE)
+            ::CloseHandle(pipe);
+    });
+#endif
     if (shape == "file" || shape == "sparse") {
         writeBytes(file, bytes);
         if (shape == "sparse")
             QVERIFY(QFile::resize(file, 100LL * 1024 * 1024));
     } else if (shape == "folder") {
         QVERIFY(QDir().mkpath(file));
-    } else if (shape == "fifo") {
+    }
+#ifdef Q_OS_WIN
+    else if (shape == "pipe") {
+        file = QStringLiteral("\\\\.\\pipe\\kestrav-test-%1.zod").arg(::GetCurrentProcessId());
+        pipe = ::CreateNamedPipeW(reinterpret_cast<const wchar_t*>(file.utf16()), PIPE_ACCESS_DUPLEX,
+                                  PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+        QVERIFY(pipe != INVALID_HANDLE_VALUE);
+    }
+#else
+    else if (shape == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
+#endif
 
     FakeDesktop desktop;
     const std::optional<StoredInput> input = OpenReadingPath(file, desktop, nullptr);

@@ -2,6 +2,7 @@
 #include "shell/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -14,9 +15,16 @@ class TestSingleInstance : public QObject {
 private slots:
     void lockIsInTheRuntimeFolder() {
         const QString path = SingleInstance::defaultLockPath();
+#ifdef Q_OS_WIN
+        // Windows has no runtime folder: the lock sits with the program's own per-user data.
+        QCOMPARE(QFileInfo(path).absolutePath(),
+                 QDir::homePath() + QStringLiteral("/AppData/Local/") + QCoreApplication::applicationName());
+        QVERIFY(QFileInfo(QFileInfo(path).absolutePath()).isDir());
+#else
         QCOMPARE(
             QFileInfo(path).absolutePath(),
             QFileInfo(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).absoluteFilePath());
+#endif
         QVERIFY(path.endsWith(QCoreApplication::applicationName() + QStringLiteral(".lock")));
     }
 
@@ -56,7 +64,11 @@ private slots:
             model.unlock();
         }
         QProcess process;
+#ifdef Q_OS_WIN
+        process.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
         process.start(QStringLiteral("true"), {});
+#endif
         QVERIFY(process.waitForStarted());
         const QByteArray pid = QByteArray::number(process.processId());
         QVERIFY(process.waitForFinished());
