@@ -11,6 +11,8 @@ test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cu
 # The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.
 windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
                   binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)
+# The setup (NSIS) and the tests of the program and setup under Wine.
+windows_packages+=(nsis imagemagick xdotool openbox x11-utils python3)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The Windows program under Wine with Qt's windows platform, used by keyboard as on Linux: a reading by
+# name and birthday, Print, Save through the Windows file dialog, the exit screen; then the saved file
+# opened through "Open Previously Saved Reading". Each window is photographed into the build folder.
+# Usage: e2e.sh PROGRAM.exe QT_DIR BUILD_DIR
+#   QT_DIR  Qt for Windows; its bin/ and plugins/ are what the program loads, as from a build tree.
+set -euo pipefail
+APP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+QT_DIR=$(cd "$2" && pwd)
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
+wine_session e2e "$3"
+export WINEPATH QT_PLUGIN_PATH
+WINEPATH=$(windows_path "$QT_DIR/bin")
+QT_PLUGIN_PATH=$(windows_path "$QT_DIR/plugins")
+saved="$WORK/Ada Lovelace.zod"
+
+# dialog TITLE: the shown Windows file dialog with that title.
+dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep .; }
+dialog_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(dialog "$1" | head -n 1)" ]; }
+# in_dialog TITLE PATH: types PATH into the file name box, which has the focus, and accepts it.
+in_dialog() {
+    wait_until 30 "the dialog \"$1\"" dialog "$1"
+    act_until "focus on the dialog \"$1\"" 'timeout 10 xdotool windowactivate --sync "$(dialog "$1" | head -n 1)"' \
+        dialog_focused "$1"
+    shot "dialog-$(cut -d" " -f1 <<<"$1" | tr "[:upper:]" "[:lower:]")" "$(dialog "$1" | head -n 1)"
+    # The box may hold a proposed name; the whole of it is replaced.
+    keys ctrl+a
+    type_text "$2"
+    keys Return
+    wait_until 20 "the dialog \"$1\" to close" not_shown dialog "$1"
+}
+
+program_start() {
+    "$WINE" "$APP" "$@" >>"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    E2E_PIDS+=("$APP_PID")
+}
+program_end() {
+    leave_through_exit_screen
+    app_wait_exit 20
+    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"
+}
+
+log "a reading by keyboard"
+program_start
+focus_window "$MAIN_SIZE"
+shot_of "$MAIN_SIZE" birth-details
+# The name box has the focus at start; the lists find an entry from what is typed.
+type_text "Ada Lovelace"
+keys Tab
+type_text June
+keys Tab
+type_text 5
+keys Tab
+type_text 1990
+shot_of "$MAIN_SIZE" birth-details-filled
+keys alt+g
+expect_sign_shown gemini
+wait_until 10 "the birth-details window to close" not_shown program_window "$MAIN_SIZE"
+shot_of "$RESULT_SIZE" result
+
+log "Print, then Save"
+focus_window "$RESULT_SIZE"
+keys alt+p
+focus_window "$REPORT_SIZE"
+shot_of "$REPORT_SIZE" report
+keys alt+s
+in_dialog "Save Your Zodiac Signs Result ...." "$(windows_path "$saved")"
+wait_until 20 "the saved file" test -s "$saved"
+content=$(read_zod "$saved") || fail "the reading file is not four CR LF lines: $(od -c "$saved" | head)"
+[ "$content" = "Ada Lovelace|June|5|1990" ] || fail "the reading file holds \"$content\""
+focus_window "$REPORT_SIZE"
+keys Escape
+wait_until 10 "the report window to close" not_shown program_window "$REPORT_SIZE"
+program_end
+
+log "Open Previously Saved Reading"
+program_start
+focus_window "$MAIN_SIZE"
+keys alt+o
+in_dialog "Select the source file" "$(windows_path "$saved")"
+expect_sign_shown gemini
+shot_of "$RESULT_SIZE" result-opened
+program_end
+log "passed; screenshots in $SHOTS"

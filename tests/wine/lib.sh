@@ -1,0 +1,184 @@
+# Shared helpers for the tests of the Windows program under Wine: a fresh Wine prefix in the build
+# folder, a private X server with openbox, and the program's windows found by title and size.
+# Sourced by the test scripts after the end-to-end library, whose waits, keys and screenshots they use;
+# they call wine_session first.
+#
+# Wine's windows are X windows, so xdotool and ImageMagick reach them; the accessibility tree does not
+# (Qt speaks UI Automation on Windows, which Wine does not carry to AT-SPI). So the windows are told apart
+# by their size, which is fixed for each of them, and what they show is checked from screenshots and files.
+
+WINE=${WINE:-/usr/lib/wine/wine64}
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+
+# The client sizes of the program's windows (the title is the same on all of them).
+MAIN_SIZE=481x369
+RESULT_SIZE=654x502
+REPORT_SIZE=515x525
+EXIT_SIZE=741x315
+
+# No accessibility tree to show on failure: the screenshot and the program's log say what happened.
+fail() {
+    echo "FAIL [$E2E_NAME]: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && shot failure 2>/dev/null; then
+        echo "screenshot: $LAST_SHOT" >&2
+    fi
+    [ -s "${WORK:-/nonexistent}/app.log" ] && tail -n 20 "$WORK/app.log" >&2
+    exit 1
+}
+
+wine_cleanup() {
+    # Only this prefix's Wine processes: each prefix has its own server.
+    [ -n "${WINEPREFIX:-}" ] && "$WINESERVER" -k 2>/dev/null || true
+    e2e_cleanup
+}
+
+# wine_session NAME BUILD_DIR: a fresh prefix under BUILD_DIR/wine-work/NAME on a private X server with
+# openbox; skips (code 77) where Wine or Xvfb is missing.
+wine_session() {
+    E2E_NAME=$1
+    if [ ! -x "$WINE" ]; then
+        echo "SKIP: Wine ($WINE) is not installed"
+        exit 77
+    fi
+    local build_dir
+    build_dir=$(cd "$2" && pwd)
+    WORK="$build_dir/wine-work/$1"
+    SHOTS="$build_dir/wine-screenshots/$1"
+    # A prefix left by a run that was stopped may still have its server running.
+    [ -d "$WORK/prefix" ] && WINEPREFIX="$WORK/prefix" "$WINESERVER" -k 2>/dev/null || true
+    rm -rf "$WORK" "$SHOTS"
+    mkdir -p "$WORK/home" "$SHOTS"
+    export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data"
+    export WINEPREFIX="$WORK/prefix" WINEARCH=win64 WINEDEBUG=-all
+    # No .NET or HTML engine download prompts, and no Linux menu entries or file types for what the
+    # program installs: those would land outside the prefix.
+    export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+    unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+    SHOT_NUMBER=0
+    trap 'E2E_STATUS=$?; wine_cleanup' EXIT
+
+    start_xvfb
+    local attempt openbox_pid deadline
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
+        openbox_pid=$!
+        E2E_PIDS+=("$openbox_pid")
+        deadline=$((SECONDS + 15))
+        until wm_running || ! kill -0 "$openbox_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.1; done
+        wm_running && break
+    done
+    wm_running || fail "openbox did not start: $(tail -n 3 "$WORK/openbox.log")"
+
+    local started=$SECONDS
+    timeout $((120 * E2E_PATIENCE)) "$WINE" wineboot -i >>"$WORK/wineboot.log" 2>&1 ||
+        fail "the Wine prefix was not made: $(tail -n 3 "$WORK/wineboot.log")"
+    wine_wait_idle 60
+    log "display $DISPLAY, prefix ready in $((SECONDS - started)) s"
+}
+
+# wine_wait_idle SECONDS: waits until every process of the prefix has ended and its server is gone.
+wine_wait_idle() {
+    timeout $(($1 * E2E_PATIENCE)) "$WINESERVER" -w || fail "Wine processes still ran after $(($1 * E2E_PATIENCE)) s"
+}
+
+# unix_path WINDOWS_PATH: where a C: path lies in the prefix.
+unix_path() { "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# windows_path UNIX_PATH: the same file as the program sees it.
+windows_path() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+# reg_value KEY NAME: the data of value NAME ("" for the default value) under KEY, as reg prints it.
+reg_value() {
+    local out
+    if [ -z "$2" ]; then
+        out=$("$WINE" reg query "$1" /ve 2>/dev/null) || return 1
+    else
+        out=$("$WINE" reg query "$1" /v "$2" 2>/dev/null) || return 1
+    fi
+    printf '%s\n' "$out" | tr -d '\r' | sed -n 's/^    .*    REG_[A-Z_]*    //p;s/^    .*    REG_[A-Z_]*$//p' | head -n 1
+}
+reg_has_key() { "$WINE" reg query "$1" >/dev/null 2>&1; }
+
+# expect_value KEY NAME DATA: fails unless value NAME under KEY holds exactly DATA.
+expect_value() {
+    local got
+    got=$(reg_value "$1" "$2") || fail "no value \"${2:-(Default)}\" under $1"
+    [ "$got" = "$3" ] || fail "$1 \"${2:-(Default)}\" is \"$got\", not \"$3\""
+}
+
+# program_window SIZE: the shown window of the program with that client size (WIDTHxHEIGHT).
+program_window() {
+    local id geometry WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(xdotool search --onlyvisible --name "^$CAPTION\$" 2>/dev/null); do
+        # The window may be gone by now.
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
+        if [ "${WIDTH}x${HEIGHT}" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+# window_focused SIZE: that window is the active one, so keys go to it.
+window_focused() {
+    local id
+    id=$(program_window "$1") || return 1
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
+}
+# focus_window SIZE: waits for that window and gives it the focus, as a click on it would.
+focus_window() {
+    wait_until 30 "the window of size $1" program_window "$1"
+    act_until "focus on the window of size $1" \
+        'timeout 10 xdotool windowactivate --sync "$(program_window '"$1"')"' window_focused "$1"
+}
+no_program_window() { ! xdotool search --onlyvisible --name "^$CAPTION\$" >/dev/null 2>&1; }
+
+# shot_of SIZE NAME: screenshot of the window of that size with its frame.
+shot_of() { shot "$2" "$(program_window "$1")"; }
+
+# sign_shown SIZE: the name of the sign picture the result window shows, matched pixel for pixel
+# against the twelve pictures (the picture lies 442,76 from the window's corner, 200 px square).
+sign_shown() {
+    local id geometry X Y WIDTH HEIGHT SCREEN WINDOW sign best="" best_error=1 error
+    id=$(program_window "$1") || return 1
+    geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || return 1
+    eval "$geometry"
+    import -window root -crop "200x200+$((X + 442))+$((Y + 76))" +repage "$WORK/picture.png" 2>/dev/null || return 1
+    for sign in aries taurus gemini cancer leo virgo libra scorpio sagittarius capricorn aquarius pisces; do
+        error=$(compare -metric RMSE "$WORK/picture.png" "$WINE_TESTS/../../src/content/images/$sign.jpg" null: 2>&1 |
+            sed -n 's/.*(\(.*\)).*/\1/p')
+        if awk -v e="$error" -v b="$best_error" 'BEGIN { exit !(e < b) }'; then
+            best=$sign best_error=$error
+        fi
+    done
+    # Another window over the picture, or none yet: no sign matches closely.
+    awk -v e="$best_error" 'BEGIN { exit !(e < 0.05) }' || return 1
+    echo "$best"
+}
+# expect_sign_shown SIGN: waits until the result window shows that sign's picture.
+expect_sign_shown() {
+    wait_until 30 "the result window" program_window "$RESULT_SIZE"
+    wait_until 10 "the picture of $1 in the result window" sign_is "$1"
+}
+sign_is() { [ "$(sign_shown "$RESULT_SIZE")" = "$1" ]; }
+
+# write_zod PATH NAME MONTH DAY YEAR: a reading file as the program writes it: four lines, each
+# character moved up by 14 in Windows-1252, each ended by CR LF.
+write_zod() {
+    "$E2E_PYTHON" - "$@" <<'EOF'
+import sys
+path, *fields = sys.argv[1:]
+open(path, "wb").write(b"".join(bytes(c + 14 for c in f.encode("cp1252")) + b"\r\n" for f in fields))
+EOF
+}
+
+# leave_through_exit_screen: Exit in the result window, then Exit on the exit screen; the windows go.
+leave_through_exit_screen() {
+    focus_window "$RESULT_SIZE"
+    keys alt+x
+    focus_window "$EXIT_SIZE"
+    shot_of "$EXIT_SIZE" exit-screen
+    act_until "end of the program after Exit" 'keys alt+x' no_program_window
+}
+
+WINE_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
