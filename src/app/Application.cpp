@@ -4,6 +4,7 @@
 #include "seam/Desktop.h"
 #include "shell/CoBrand.h"
 #include "shell/UpdateReminder.h"
+#include "windows/Accessibility.h"
 #include "windows/Look.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExitScreen.h"
@@ -85,6 +86,8 @@ double KestravApplication::draw() {
 void KestravApplication::StartApplication(const QStringList& arguments) {
     // Before anything is drawn, so that showing windows again and again does not make memory grow.
     look::useSteadyStyle();
+    // Before any window exists, so a screen reader never meets a widget described the stock way.
+    look::installAccessibility();
     if (!instance_->acquire()) {
         desktop_.message(nullptr, QStringLiteral("Application is already running"), ProgramTitle(),
                          Desktop::Icon::Information);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRect>
 
+class QAccessibleInterface;
 class QWidget;
 
 namespace look {
@@ -59,6 +60,9 @@ class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString& objectName, QWidget* parent, bool blackBackground);
+
+    // How a screen reader sees a link label: role link, its name, a press action.
+    static QAccessibleInterface* accessibleInterface(QObject* object);
 signals:
     void clicked();
 

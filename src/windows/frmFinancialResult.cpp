@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <limits>
@@ -141,6 +143,7 @@ frmFinancialResult::frmFinancialResult(const Reading& reading, Desktop& desktop,
     createFinancialPanel(central);
     createButtonsAndBanners(central);
     connect(TS, &QTabBar::currentChanged, this, &frmFinancialResult::TS_Click);
+    createTabKeys();
 
     Form_Load();
 
@@ -326,6 +329,8 @@ void frmFinancialResult::Form_Load() {
         const QString key = QString::fromStdString(kSignNames[n - 1]).toLower();
         picSign->setPixmap(
             look::pictureFor(picSign, QStringLiteral(":/images/%1.jpg").arg(key), QSize(200, 200)));
+        // Heard by the sign it shows, as it is seen.
+        picSign->setAccessibleName(QString::fromStdString(kSignNames[n - 1]));
         picSign->show();
     }
 
@@ -356,6 +361,39 @@ void frmFinancialResult::TS_Click() {
     back->hide();
     // The tabs lie on the panel's top edge; raising the panel must not cover them.
     TS->raise();
+}
+
+void frmFinancialResult::createTabKeys() {
+    // The keys every tabbed window answers to, from wherever the focus is in this one.
+    const auto add = [this](const QKeySequence& keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { switchTab(step); });
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    // Also Ctrl+Shift+Backtab, which is what Shift+Tab arrives as.
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void frmFinancialResult::switchTab(int step) {
+    // Round and round, as QTabWidget does: from the last page on to the first.
+    const int count = TS->count();
+    const int next = (TS->currentIndex() + step + count) % count;
+    if (TS->hasFocus()) {
+        TS->setCurrentIndex(next);
+        return;
+    }
+    // The focus goes to the tab row, so that the new page is heard by its name; it moves there before
+    // the pages swap, or hiding the old page would first carry it to some other control.
+    {
+        const QSignalBlocker quiet(TS);
+        TS->setCurrentIndex(next);
+    }
+    TS->setFocus(Qt::TabFocusReason);
+    // Now told, with the focus safe on the tab row.
+    emit TS->currentChanged(next);
 }
 
 void frmFinancialResult::txtFinancialProfile_Change() {

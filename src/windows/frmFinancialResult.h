@@ -46,6 +46,9 @@ private:
     void createButtonsAndBanners(QWidget* central);
     void Form_Load();
     void TS_Click();
+    void createTabKeys();
+    // Shows the page step tabs on (or back), with the focus on the tab row.
+    void switchTab(int step);
     void txtFinancialProfile_Change();
 
     const Reading& reading_;

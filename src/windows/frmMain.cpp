@@ -47,6 +47,17 @@ QComboBox* pickList(const QString& name, const QString& accessibleName, const QR
     return list;
 }
 
+// Qt's Linux bridge names a list by its current item, and a screen reader names it by the caption that
+// labels it. The row's one caption says "Birth Day" for all three lists, so each list gets a caption of
+// its own that only assistive technology meets: hidden, it is never drawn.
+void spokenCaption(const QString& name, QComboBox* list) {
+    auto* caption = new QLabel(list->accessibleName(), list->parentWidget());
+    caption->setObjectName(name);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setBuddy(list);
+    caption->hide();
+}
+
 void selectText(QComboBox* list, const QString& text) {
     // A value the list does not hold leaves the selection as it is.
     const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -152,7 +163,9 @@ void frmMain::createDetails() {
                        look::rect(2655, 855, 735, 330), fraDetails);
     cboYear = pickList(QStringLiteral("cboYear"), QStringLiteral("Birth year"),
                        look::rect(3420, 855, 1335, 330), fraDetails);
-    Label2->setBuddy(cboMonth);
+    spokenCaption(QStringLiteral("lblMonthCaption"), cboMonth);
+    spokenCaption(QStringLiteral("lblDayCaption"), cboDate);
+    spokenCaption(QStringLiteral("lblYearCaption"), cboYear);
 
     cmdProceed = button(QStringLiteral("cmdProceed"), QStringLiteral("&Get My Financial Astrology Reading"),
                         QStringLiteral("Get my financial astrology reading"), look::verdana(8.25, true),

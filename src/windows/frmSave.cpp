@@ -51,6 +51,7 @@ frmSave::~frmSave() {
 void frmSave::createControls() {
     auto* Label61 = new look::LinkLabel(QStringLiteral("Label61"), this, false);
     Label61->setText(QString::fromStdString(BoardBannerText()));
+    Label61->setAccessibleName(QStringLiteral("Visit the discussion board"));
     Label61->setGeometry(look::rect(30, 0, 7665, 585));
     // Centred across, but from the top: the view below covers the banner's lower part, and text
     // centred up and down would lose the foot of its second line under it.
@@ -60,6 +61,7 @@ void frmSave::createControls() {
     // Created after Label61, so its top edge lies over the banner's lower part.
     d->RTB = new QTextEdit(this);
     d->RTB->setObjectName(QStringLiteral("RTB"));
+    d->RTB->setAccessibleName(QStringLiteral("Report"));
     d->RTB->setGeometry(look::rect(30, 480, 7665, 6135));
     d->RTB->setReadOnly(true);
     d->RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -100,11 +102,13 @@ void frmSave::createControls() {
     // that neither Tab nor a key can reach a link no one sees.
     auto* lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), fraFullBrand, true);
     lblCobrand->setText(QString::fromStdString(CoBrandOfferText()));
+    lblCobrand->setAccessibleName(QStringLiteral("Co-brand offer"));
     lblCobrand->setGeometry(look::rect(120, 165, 7425, 615));
     connect(lblCobrand, &look::LinkLabel::clicked, this, [this] { OpenCoBrandPage(d->desktop); });
 
     auto* lblFullBrand = new look::LinkLabel(QStringLiteral("lblFullBrand"), fraFullBrand, true);
     lblFullBrand->setText(QString::fromStdString(FullBrandOfferText()));
+    lblFullBrand->setAccessibleName(QStringLiteral("Full-brand offer"));
     lblFullBrand->setGeometry(look::rect(120, 165, 7425, 615));
     connect(lblFullBrand, &look::LinkLabel::clicked, this, [this] { OpenFullBrandPage(d->desktop); });
     lblFullBrand->raise();
