@@ -88,19 +88,20 @@ result | Tab            | Exit push button. |
 result | Tab            | Back push button. |
 result | Tab            | Visit the discussion board link. | label
 result | Tab            | Offer panel. ; Co-brand offer link. | label
-result | ctrl+Tab       | Financial Profile page tab. |
-result | Tab            | Financial Profile panel. ; Financial profile read only text. ; You are fortunate* |
-result | ctrl+Tab       | Sun Sign Profile page tab. |
+result | ctrl+Tab       | Financial Profile page tab list. |
+result | Tab            | Financial Profile panel. ; Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
+result | ctrl+Tab       | Sun Sign Profile page tab list. |
 result | ctrl+Next      | Financial Profile page tab. |
 result | ctrl+Prior     | Sun Sign Profile page tab. |
 result | ctrl+shift+Tab | Financial Profile page tab. |
+result | Tab            | Financial Profile panel. ; Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
 result | Tab            | Print push button. |
-result | space          | Kestrav Financial Astrology v1.10 dialog* ; Report read only text. ; Name: Ada Lovelace. |
+result | space          | Kestrav Financial Astrology v1.10 dialog. ; Report read only text. ; Name: Ada Lovelace. |
 report | Tab            | Save push button. |
 report | Tab            | Print push button. |
 report | Escape         | Financial astrology reading frame. ; Print push button. |
 result | alt+h          | Online Help. |
-result | a              | Kestrav Financial Astrology v1.10 dialog* ; OK push button. |
+result | a              | Kestrav Financial Astrology v1.10 dialog Kestrav Financial Astrology finds your financial profile based on your sun sign.* ; OK push button. |
 about  | Tab            | Click here to visit www.velmorasoftwares.example link. | label
 about  | Tab            | Click here for more details link. | label
 about  | Tab            | OK push button. |
