@@ -2,17 +2,246 @@
 
 #include "windows/Look.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace look {
 
 namespace {
+
+// A one-line box, told as Qt tells it but for two things. Qt reports an empty run of text attributes at
+// every offset, and a screen reader that splits the line by those runs loses its last character: a box
+// holding "Water" was heard as "Wate selected.". And a read-only box tells no selection: reached by Tab
+// it highlights its text, and Qt tells that before it tells the focus, so the reader spoke the text
+// once as newly selected and again with the box. Nothing in such a box is there to be replaced.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return box()->echoMode() == QLineEdit::Normal ? box()->text() : QString();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && !box()->isReadOnly())
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (box()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || selectionCount() == 0)
+            return;
+        *startOffset = box()->selectionStart();
+        *endOffset = *startOffset + box()->selectionLength();
+    }
+    int selectionCount() const override { return !box()->isReadOnly() && box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            box()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset)
+            return QString();
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int offset) const override {
+        // The box draws its text from the left of its contents, scrolled so that the cursor shows; the
+        // cursor's place gives the scroll.
+        const QFontMetrics metrics(box()->font());
+        const QString text = shown();
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.center().x() + metrics.horizontalAdvance(text.left(offset)) -
+                      metrics.horizontalAdvance(text.left(box()->cursorPosition()));
+        const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 0;
+        const QRect local(x, cursor.top(), width, cursor.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        // One run without attributes over the whole line.
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        *startOffset = 0;
+        *endOffset = count;
+        return QString();
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (box()->isReadOnly())
+            return;
+        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+    // What the box shows: a password box tells nothing of its text.
+    QString shown() const { return box()->echoMode() == QLineEdit::Normal ? box()->text() : QString(); }
+};
+
+// A drop-down list, told as Qt tells it on Linux (named by its current item, its list as its one
+// child), with its current item also as its text. A screen reader takes a list's value from its text
+// or from a selection, and Qt gives neither: the lists were heard as "Birth month combo box." with no
+// month. A new item is told as text inserted and selected, which a screen reader speaks at once.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ComboBoxAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& item) {
+            QAccessibleTextInsertEvent told(list, 0, item);
+            QAccessible::updateAccessibility(&told);
+        });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return list()->view()->isVisible() ? child(0) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        // Named by its current item, as Qt's Linux bridge and other toolkits there do; the field itself
+        // is said by the caption that labels the list.
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override {
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            if (list()->view()->isVisible())
+                list()->hidePopup();
+            else
+                list()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    // QAccessibleTextInterface: the current item, shown whole and selected, with no cursor to move.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = selectionIndex == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset)
+            return QString();
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = *endOffset = -1;
+            return QString();
+        }
+        *startOffset = 0;
+        *endOffset = count;
+        return QString();
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* lineEditInterface(QObject* object) {
+    if (auto* box = qobject_cast<QLineEdit*>(object))
+        return new LineEditAccessible(box);
+    return nullptr;
+}
+
+QAccessibleInterface* comboBoxInterface(QObject* object) {
+    // Lists the user picks from; a list with a typing box is told by Qt's own description.
+    auto* list = qobject_cast<QComboBox*>(object);
+    if (list && !list->isEditable())
+        return new ComboBoxAccessible(list);
+    return nullptr;
+}
+
 using Make = QAccessibleInterface* (*)(QObject*);
 
-// Each widget of ours with an interface of its own offers a maker beside it; the first that takes the
-// object describes it. Anything else falls through to Qt's own factories.
+// Each widget of ours with an interface of its own offers a maker; the first that takes the object
+// describes it. Anything else falls through to Qt's own factories.
 const Make kMakers[] = {
     &LinkLabel::accessibleInterface,
+    &lineEditInterface,
+    &comboBoxInterface,
 };
 
 QAccessibleInterface* ownInterface(const QString&, QObject* object) {
@@ -22,6 +251,7 @@ QAccessibleInterface* ownInterface(const QString&, QObject* object) {
     }
     return nullptr;
 }
+
 } // namespace
 
 void installAccessibility() {

@@ -104,6 +104,7 @@ QLineEdit* frmExitScreen::createBox(const QString& name, const QString& placehol
     box->setGeometry(look::rect(left, top, 3375, 285));
     box->setAccessibleName(placeholder);
     box->installEventFilter(this);
+    restCursor(box);
     return box;
 }
 
@@ -193,8 +194,10 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
         if (TrimSpaces(textOf(watched)) == placeholderOf(watched))
             setTextOf(watched, QString());
     } else if (event->type() == QEvent::FocusOut) {
-        if (TrimSpaces(textOf(watched)).isEmpty())
+        if (TrimSpaces(textOf(watched)).isEmpty()) {
             setTextOf(watched, placeholderOf(watched));
+            restCursor(watched);
+        }
     } else if (event->type() == QEvent::KeyPress && (watched == txtEmail_ || watched == txtFriendEmail_)) {
         if (static_cast<QKeyEvent*>(event)->text() == QStringLiteral(" ")) {
             refuseSpace(static_cast<QLineEdit*>(watched));
@@ -202,6 +205,14 @@ bool frmExitScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmExitScreen::restCursor(QObject* box) {
+    // A box showing its placeholder keeps its cursor at the start, where emptying it on arrival leaves
+    // it. Were the cursor to move then, a screen reader would take that as the box's arrival, before
+    // the focus itself is told, and say nothing of the box at all.
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setCursorPosition(0);
 }
 
 void frmExitScreen::refuseSpace(QLineEdit* box) {

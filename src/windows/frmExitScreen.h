@@ -37,6 +37,7 @@ private:
     QString placeholderOf(QObject* box) const;
     QString textOf(QObject* box) const;
     void setTextOf(QObject* box, const QString& text);
+    void restCursor(QObject* box);
     void refuseSpace(QLineEdit* box);
     void leaveOnce();
 

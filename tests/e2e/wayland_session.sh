@@ -45,7 +45,8 @@ shot birth-details
 a11y_do "push button" "$PROCEED" Press || fail "no Proceed button to press"
 expect_sign Capricorn
 wait_until 10 "the birth-details window to close" not_shown main_window
-a11y_has graphic "Sign picture" || fail "the sign picture is not shown"
+# The picture is named by the sign it shows.
+a11y_has graphic Capricorn || fail "the sign picture is not shown"
 tab_selected "Sun Sign Profile" || fail "the result window did not open on the Sun Sign Profile tab"
 shot result-sun-sign
 

@@ -1,0 +1,371 @@
+// What a screen reader is told about each window's controls: names, roles, values, relations and
+// actions, read from the accessible interfaces of the real widgets; and the keys that switch the
+// result window's pages.
+#include "ShownWindow.h"
+
+#include "core/modFinancialAstrology.h"
+#include "windows/Accessibility.h"
+#include "windows/Look.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The captions that label an object, leaving out its own ancestors (a screen reader leaves them out too).
+QStringList labelsOf(QAccessibleInterface* iface) {
+    QStringList labels;
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
+        bool ancestor = false;
+        for (QAccessibleInterface* up = iface->parent(); up && !ancestor; up = up->parent())
+            ancestor = up->object() == label->object();
+        if (!ancestor)
+            labels << label->text(QAccessible::Name);
+    }
+    return labels;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        BuildFinancialTables();
+        look::installAccessibility();
+    }
+
+    void links_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("birth details, board") << "frmMain"
+                                              << "Label61"
+                                              << "Visit the discussion board";
+        QTest::newRow("birth details, offer") << "frmMain"
+                                              << "lblCobrand"
+                                              << "Co-brand offer";
+        QTest::newRow("result, board") << "frmFinancialResult"
+                                       << "Label61"
+                                       << "Visit the discussion board";
+        QTest::newRow("result, offer") << "frmFinancialResult"
+                                       << "lblCobrand"
+                                       << "Co-brand offer";
+        QTest::newRow("report, board") << "frmSave"
+                                       << "Label61"
+                                       << "Visit the discussion board";
+        QTest::newRow("report, offer") << "frmSave"
+                                       << "lblFullBrand"
+                                       << "Full-brand offer";
+        QTest::newRow("about, details") << "frmAbout"
+                                        << "lblCobrand"
+                                        << "Click here for more details";
+        QTest::newRow("exit screen, maker") << "frmExitScreen"
+                                            << "lblGoToHome"
+                                            << "Click Here To Visit Velmora Softwares";
+    }
+    // A link label is a link with a press action that follows it, named as set (or by its text).
+    void links() {
+        QFETCH(QString, window);
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        ShownWindow shown(window);
+        QAccessibleInterface* link = accessible(shown.find<QWidget>(object));
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), name);
+        QVERIFY(link->state().focusable);
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QStringLiteral("Press"));
+        QCOMPARE(shown.desktop.openedUrls.size(), 0);
+        actions->doAction(QStringLiteral("Press"));
+        QCOMPARE(shown.desktop.openedUrls.size(), 1);
+    }
+
+    // With no name of its own set, a link is named by the text it shows.
+    void linkNamedByItsText() {
+        QWidget parent;
+        look::LinkLabel link(QStringLiteral("lblTest"), &parent, false);
+        link.setText(QStringLiteral("Read the manual"));
+        QCOMPARE(accessible(&link)->text(QAccessible::Name), QStringLiteral("Read the manual"));
+    }
+
+    void birthLists_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("month") << "cboMonth"
+                               << "Birth month"
+                               << "January"
+                               << "February";
+        QTest::newRow("day") << "cboDate"
+                             << "Birth day"
+                             << "1"
+                             << "2";
+        QTest::newRow("year") << "cboYear"
+                              << "Birth year"
+                              << "1900"
+                              << "1901";
+    }
+    // Each list is labelled by one caption that says its field, drawn nowhere; it tells its current
+    // item as its name, value and text, also once the arrow keys have picked another. (That the new item
+    // is announced is heard in the screen-reader test: offscreen, Qt sends no accessibility events.)
+    void birthLists() {
+        QFETCH(QString, object);
+        QFETCH(QString, caption);
+        QFETCH(QString, first);
+        QFETCH(QString, next);
+        ShownWindow shown(QStringLiteral("frmMain"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        auto* list = shown.find<QComboBox>(object);
+        QAccessibleInterface* iface = accessible(list);
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QCOMPARE(labelsOf(iface), QStringList{caption});
+        const auto relations = iface->relations(QAccessible::Label);
+        QVERIFY(!relations.isEmpty());
+        auto* label = qobject_cast<QLabel*>(relations.first().first->object());
+        QVERIFY(label);
+        QVERIFY(!label->isVisible());
+        QCOMPARE(iface->text(QAccessible::Name), first);
+        QCOMPARE(iface->text(QAccessible::Value), first);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), first);
+        QCOMPARE(iface->childCount(), 1);
+        QVERIFY(iface->state().expandable);
+        QVERIFY(iface->state().collapsed);
+
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), next);
+        QCOMPARE(iface->text(QAccessible::Value), next);
+        QCOMPARE(text->text(0, text->characterCount()), next);
+    }
+
+    void resultFields_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("length");
+        // Ada Lovelace, born 12 January: Capricorn.
+        QTest::newRow("element") << "txtElement"
+                                 << "Element"
+                                 << "Earth" << 5;
+        QTest::newRow("ruling planet") << "txtRulingPlanet"
+                                       << "Ruling Planet"
+                                       << "Saturn" << 6;
+        QTest::newRow("lucky number") << "txtLuckyNumber"
+                                      << "Lucky Number"
+                                      << "8, 2" << 4;
+        QTest::newRow("lucky color") << "txtLuckyColor"
+                                     << "Lucky Color"
+                                     << "Brown" << 5;
+        QTest::newRow("lucky day") << "txtLuckyDay"
+                                   << "Lucky Day"
+                                   << "Saturday" << 8;
+        QTest::newRow("compatibility") << "txtCompatibility"
+                                       << "Compatibility"
+                                       << "Taurus & Virgo" << 14;
+        QTest::newRow("birth stone") << "txtBirthStone"
+                                     << "BirthStone"
+                                     << "Garnet" << 6;
+        QTest::newRow("quality") << "txtQuality"
+                                 << "Quality"
+                                 << "Cardinal" << 8;
+    }
+    // A short field reached by Tab is its caption, read-only text, and its whole value in one run, with
+    // no selection to tell though its text is highlighted.
+    void resultFields() {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(int, length);
+        ShownWindow shown(QStringLiteral("frmFinancialResult"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        auto* box = shown.find<QLineEdit>(object);
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->hasSelectedText());
+        QAccessibleInterface* iface = accessible(box);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), value);
+        QVERIFY(iface->state().readOnly);
+        QVERIFY(!iface->state().editable);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QCOMPARE(text->characterCount(), length);
+        QCOMPARE(text->text(0, length), value);
+        QCOMPARE(text->selectionCount(), 0);
+        for (int offset : {0, length - 1, length}) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(text->attributes(offset, &start, &end), QString());
+            QCOMPARE(start, 0);
+            QCOMPARE(end, length);
+        }
+    }
+
+    // A box the user types in tells its selection as it is, and takes text through the interface.
+    void editableBox() {
+        ShownWindow shown(QStringLiteral("frmMain"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        auto* name = shown.find<QLineEdit>(QStringLiteral("txtName"));
+        QAccessibleInterface* iface = accessible(name);
+        QVERIFY(iface->state().editable);
+        iface->editableTextInterface()->insertText(0, QStringLiteral("Ada"));
+        QCOMPARE(name->text(), QStringLiteral("Ada"));
+        shown.find<QWidget>(QStringLiteral("cboMonth"))->setFocus(Qt::TabFocusReason);
+        name->setFocus(Qt::BacktabFocusReason);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 3);
+        int runStart = -1;
+        int runEnd = -1;
+        text->attributes(1, &runStart, &runEnd);
+        QCOMPARE(runStart, 0);
+        QCOMPARE(runEnd, 3);
+    }
+
+    void tabKeys_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("newPage");
+        QTest::addColumn<QString>("tab");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab from a field")
+            << 0 << "txtElement" << int(Qt::Key_Tab) << ctrl << 1 << "Financial Profile";
+        QTest::newRow("Ctrl+PageDown from a long field")
+            << 0 << "txtPositiveTraits" << int(Qt::Key_PageDown) << ctrl << 1 << "Financial Profile";
+        QTest::newRow("Ctrl+Shift+Tab wraps to the last page")
+            << 0 << "txtQuality" << int(Qt::Key_Backtab) << ctrlShift << 1 << "Financial Profile";
+        QTest::newRow("Ctrl+PageUp wraps to the last page")
+            << 0 << "cmdPrint" << int(Qt::Key_PageUp) << ctrl << 1 << "Financial Profile";
+        QTest::newRow("Ctrl+Tab wraps to the first page")
+            << 1 << "txtFinancialProfile" << int(Qt::Key_Tab) << ctrl << 0 << "Sun Sign Profile";
+        QTest::newRow("Ctrl+Shift+Tab back a page")
+            << 1 << "txtFinancialProfile" << int(Qt::Key_Backtab) << ctrlShift << 0 << "Sun Sign Profile";
+        QTest::newRow("Ctrl+PageUp from a button")
+            << 1 << "cmdBack" << int(Qt::Key_PageUp) << ctrl << 0 << "Sun Sign Profile";
+        QTest::newRow("Ctrl+PageDown on the tab row")
+            << 0 << "TS" << int(Qt::Key_PageDown) << ctrl << 1 << "Financial Profile";
+        QTest::newRow("Ctrl+Tab from a link")
+            << 1 << "Label61" << int(Qt::Key_Tab) << ctrl << 0 << "Sun Sign Profile";
+    }
+    // The keys of every tabbed window switch pages from wherever the focus is in the result window,
+    // round and round; the tab row takes the focus, with the new page's tab current in it.
+    void tabKeys() {
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, newPage);
+        QFETCH(QString, tab);
+        ShownWindow shown(QStringLiteral("frmFinancialResult"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        auto* tabs = shown.find<QTabBar>(QStringLiteral("TS"));
+        tabs->setCurrentIndex(page);
+        auto* start = shown.find<QWidget>(focus);
+        start->setFocus(Qt::TabFocusReason);
+        QVERIFY(start->hasFocus());
+
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(tabs->currentIndex(), newPage);
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        QCOMPARE(accessible(tabs)->child(newPage)->text(QAccessible::Name), tab);
+        const char* front = newPage == 0 ? "fraStarUserSignDetails" : "fraFinancialAstrology";
+        const char* back = newPage == 0 ? "fraFinancialAstrology" : "fraStarUserSignDetails";
+        QVERIFY(shown.find<QWidget>(QString::fromLatin1(front))->isVisible());
+        QVERIFY(!shown.find<QWidget>(QString::fromLatin1(back))->isVisible());
+    }
+
+    void referralBoxes_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("your name") << "txtName"
+                                   << "Your Name";
+        QTest::newRow("your email") << "txtEmail"
+                                    << "Your Email Address";
+        QTest::newRow("friend's name") << "txtFriendName"
+                                       << "Friend's Name";
+        QTest::newRow("friend's email") << "txtFriendEmail"
+                                        << "Friend's Email Address";
+    }
+    // A referral box keeps its name when its placeholder is cleared on arrival, and its cursor stays
+    // where it was, at the start: a cursor moving then would be taken for the box's arrival.
+    void referralBoxes() {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        ShownWindow shown(QStringLiteral("frmExitScreen"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        auto* box = shown.find<QLineEdit>(object);
+        QAccessibleInterface* iface = accessible(box);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(box->text(), name);
+        QCOMPARE(iface->textInterface()->cursorPosition(), 0);
+
+        box->setFocus(Qt::TabFocusReason);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY(iface->state().editable);
+        QCOMPARE(iface->textInterface()->cursorPosition(), 0);
+
+        // Left empty, the box shows its placeholder again with the cursor back at the start.
+        shown.find<QWidget>(QStringLiteral("cmdSubmit"))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(box->text(), name);
+        QCOMPARE(iface->textInterface()->cursorPosition(), 0);
+    }
+
+    // The report view is named Report: read-only text.
+    void reportView() {
+        ShownWindow shown(QStringLiteral("frmSave"));
+        QAccessibleInterface* report = accessible(shown.find<QWidget>(QStringLiteral("RTB")));
+        QCOMPARE(report->text(QAccessible::Name), QStringLiteral("Report"));
+        QCOMPARE(report->role(), QAccessible::EditableText);
+        QVERIFY(report->state().readOnly);
+    }
+
+    void signPicture_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("Capricorn") << 12 << "January"
+                                   << "Capricorn";
+        QTest::newRow("Cancer") << 4 << "July"
+                                << "Cancer";
+        QTest::newRow("Pisces") << 15 << "March"
+                                << "Pisces";
+    }
+    // The sign picture is a graphic named by the sign it shows.
+    void signPicture() {
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(QString, sign);
+        Reading reading;
+        FillReading(reading, "Ann", static_cast<std::int16_t>(day), month.toStdString(), 1980);
+        ShownWindow shown(QStringLiteral("frmFinancialResult"), reading, 0.3);
+        QAccessibleInterface* picture = accessible(shown.find<QWidget>(QStringLiteral("picSign")));
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), sign);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
