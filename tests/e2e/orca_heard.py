@@ -25,7 +25,8 @@ import re
 import sys
 import time
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}| \S.*)?$", re.S)
+# The text, then the voice it is said in: "{...}", or "[{...}]" for a message.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\[?\{.*\}\]?| \S.*)?$", re.S)
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 QUIET = 1.0
 GIVE_UP_QUIET = 5.0
@@ -55,7 +56,7 @@ def utterances(text):
         elif current is not None:
             said.append(current)
             current = None
-    if current is not None and current.rstrip().endswith("}"):
+    if current is not None and current.rstrip().endswith(("}", "]")):
         said.append(current)  # a last line still being written is left for the next look
     out = []
     for line in said:

@@ -21,12 +21,15 @@ source "$(dirname "$0")/lib.sh"
 e2e_start screenreader "$2"
 HEARD="$E2E_PYTHON $E2E_DIR/orca_heard.py"
 
-# Orca reads its settings from the test's own home: no speech (so no speech server and no sound
-# device), no braille, no sounds, and no echo of the keys pressed, so that what is logged is what the
-# program makes it say.
+# Orca reads its settings from the test's own home. It speaks through no speech server (so no speech
+# synthesiser and no sound device are needed; what it would say is still logged), shows no braille,
+# plays no sounds and does not echo the keys pressed, so what is logged is what the program makes it
+# say. (Speech is not switched off with enableSpeech: Orca then drops its messages, among them the
+# new value of a list moved by an arrow key, before they reach the log.)
 export XDG_DATA_HOME="$HOME/.local/share"
 mkdir -p "$XDG_DATA_HOME/orca"
-quiet='"enableSpeech": false, "enableBraille": false, "enableSound": false, "enableKeyEcho": false'
+quiet='"speechServerFactory": "", "speechFactoryModules": [], "enableBraille": false, "enableSound": false,
+ "enableKeyEcho": false'
 cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<EOF
 {"general": {$quiet, "firstStart": false},
  "profiles": {"default": {"profile": ["Default", "default"], $quiet}},
@@ -67,19 +70,19 @@ STEPS=$(cat <<'EOF'
 -      | start          | Birth details. ; Personal Details panel. ; Name text. |
 main   | "Ada Lovelace" |  |
 main   | Tab            | Birth month combo box. ; January. | Birth Day combo box
-main   | Down           | February. |
+main   | Down           | February |
 main   | Tab            | Birth day combo box. ; 1. | 1 combo box
 main   | Tab            | Birth year combo box. ; 1900. | 1900 combo box
 main   | Tab            | Get my financial astrology reading push button. |
 main   | space          | Financial astrology reading frame. ; Sun Sign Profile page tab list. |
-result | Tab            | Sun Sign Profile panel. ; Element read only text. ; Air selected. | Ai selected ; Famous Personalities Born Under this Sign
-result | Tab            | Ruling Planet read only text. ; Uranus and Saturn selected. | Uranus and Satur selected
-result | Tab            | Lucky Number read only text. ; 1, 7 selected. | 1,  selected
-result | Tab            | Lucky Color read only text. ; Violet selected. | Viole selected
-result | Tab            | Lucky Day read only text. ; Wednesday selected. | Wednesda selected
-result | Tab            | Compatibility read only text. ; Taurus & Virgo selected. | Taurus & Virg selected
-result | Tab            | BirthStone read only text. ; Amethyst selected. | Amethys selected
-result | Tab            | Quality read only text. ; Fixed selected. | Fixe selected
+result | Tab            | Sun Sign Profile panel. ; Element read only text. ; Air. | Ai selected ; Famous Personalities Born Under this Sign
+result | Tab            | Ruling Planet read only text. ; Uranus and Saturn. | Uranus and Satur selected
+result | Tab            | Lucky Number read only text. ; 1, 7. | 1,  selected
+result | Tab            | Lucky Color read only text. ; Violet. | Viole selected
+result | Tab            | Lucky Day read only text. ; Wednesday. | Wednesda selected
+result | Tab            | Compatibility read only text. ; Taurus & Virgo. | Taurus & Virg selected
+result | Tab            | BirthStone read only text. ; Amethyst. | Amethys selected
+result | Tab            | Quality read only text. ; Fixed. | Fixe selected
 result | Tab            | Famous personalities read only text. ; Abraham Lincoln, Charles Darwin,* |
 result | Tab            | Positive Traits read only text. ; You are magnetic in nature* |
 result | Tab            | Negative Traits read only text. ; You do not make friends very easily* |
