@@ -38,6 +38,10 @@ const Text kMainTexts[] = {
     {"fraDetails", "Personal Details"},
     {"Label1", "Name"},
     {"Label2", "Birth Day"},
+    // Captions a screen reader meets, drawn nowhere: each names its list.
+    {"lblMonthCaption", "Birth month"},
+    {"lblDayCaption", "Birth day"},
+    {"lblYearCaption", "Birth year"},
     {"cboMonth", "January|February|March|April|May|June|July|August|September|October|November|December"},
     {"cboDate", "1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28|29|30|31"},
     {"cboYear", "1900 ... 2050"}, // every year in between, checked one by one
