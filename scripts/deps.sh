@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cups cups-client cups-bsd
                printer-driver-cups-pdf desktop-file-utils appstream shared-mime-info dpkg-dev file ccache
-               dbus-daemon dbus-bin at-spi2-core python3-dbus valgrind weston qt6-wayland
+               dbus-daemon dbus-bin at-spi2-core python3-dbus orca valgrind weston qt6-wayland
                build-essential debhelper lintian man-db xdg-utils libfile-mimeinfo-perl)
 # The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.
 windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
