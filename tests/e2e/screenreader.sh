@@ -83,7 +83,7 @@ result | Tab            | Lucky Day read only text. ; Wednesday. | Wednesda sele
 result | Tab            | Compatibility read only text. ; Taurus & Virgo. | Taurus & Virg selected
 result | Tab            | BirthStone read only text. ; Amethyst. | Amethys selected
 result | Tab            | Quality read only text. ; Fixed. | Fixe selected
-result | Tab            | Famous personalities read only text. ; Abraham Lincoln, Charles Darwin,* |
+result | Tab            | Famous Personalities Born Under this Sign read only text. ; Abraham Lincoln, Charles Darwin,* |
 result | Tab            | Positive Traits read only text. ; You are magnetic in nature* |
 result | Tab            | Negative Traits read only text. ; You do not make friends very easily* |
 result | Tab            | Print push button. |
