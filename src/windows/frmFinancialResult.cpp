@@ -226,6 +226,9 @@ void frmFinancialResult::createSignPanel(QWidget* central) {
     famousCaption->setGeometry(look::px(180), look::px(3240), look::px(1860), look::px(4050 - 3240));
     txtFamousPersons = textBox(QStringLiteral("txtFamousPersons"), QStringLiteral("Famous personalities"),
                                look::rect(2070, 3326, 4455, 645), p);
+    // Tied to its box: a screen reader otherwise reads a caption tied to nothing as soon as the focus
+    // enters the panel, before the first field.
+    famousCaption->setBuddy(txtFamousPersons);
     caption(QStringLiteral("lblPositiveTraitsCaption"), QStringLiteral("Positive Traits"), 180, 4068 + 45,
             look::kCyan, p);
     txtPositiveTraits = textBox(QStringLiteral("txtPositiveTraits"), QStringLiteral("Positive Traits"),

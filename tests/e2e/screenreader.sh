@@ -50,7 +50,7 @@ setsid script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$ORCA
 E2E_PIDS+=($!)
 wait_until 30 "Orca to start" $HEARD ready "$ORCA_LOG"
 
-# The windows, told apart by a control each holds; "-" for no window (the program has ended).
+# The windows, told apart by a control each holds; "-" for none (the program is not started yet).
 window_has_focus() {
     case $1 in
     main) main_active ;;
@@ -63,8 +63,9 @@ window_has_focus() {
 }
 
 # One row a step: the window that has the focus when the keys are pressed | the keys ("start" starts
-# the program, a text in double quotes is typed) | what Orca then says, every utterance once and in this order ("*"
-# at the end: an utterance starting so) | words it must not say. ";" between utterances.
+# the program, a text in double quotes is typed) | what Orca then says, every utterance once and in
+# this order ("*" at the end: an utterance starting so) | words it must not say. ";" between them.
+# Orca's words are its own: a period where it pauses, "combo box", "read only text", "link".
 # Ada Lovelace, born on 1 February 1900 (the month list moved down by one): an Aquarius.
 STEPS=$(cat <<'EOF'
 -      | start          | Birth details. ; Personal Details panel. ; Name text. |
@@ -83,7 +84,7 @@ result | Tab            | Lucky Day read only text. ; Wednesday. | Wednesda sele
 result | Tab            | Compatibility read only text. ; Taurus & Virgo. | Taurus & Virg selected
 result | Tab            | BirthStone read only text. ; Amethyst. | Amethys selected
 result | Tab            | Quality read only text. ; Fixed. | Fixe selected
-result | Tab            | Famous personalities read only text. ; Abraham Lincoln, Charles Darwin,* |
+result | Tab            | Famous Personalities Born Under this Sign read only text. ; Abraham Lincoln, Charles Darwin,* |
 result | Tab            | Positive Traits read only text. ; You are magnetic in nature* |
 result | Tab            | Negative Traits read only text. ; You do not make friends very easily* |
 result | Tab            | Print push button. |
