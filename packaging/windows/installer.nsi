@@ -81,7 +81,8 @@ Section "Program" SecProgram
   WriteRegStr HKLM "Software\Classes\.zod" "" "${PROGID}"
   WriteRegStr HKLM "Software\Classes\.zod\OpenWithProgids" "${PROGID}" ""
   WriteRegStr HKLM "Software\Classes\${PROGID}" "" "${PRODUCT} Reading"
-  WriteRegStr HKLM "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\reading.ico"
+  ; The second icon in the program is the reading file's.
+  WriteRegStr HKLM "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\${EXE},1"
   WriteRegStr HKLM "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\${EXE}" "%1"'
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"

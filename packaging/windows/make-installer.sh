@@ -2,7 +2,7 @@
 # Builds KestravFinancialAstrology-1.10-setup.exe from a Windows build of the program.
 # Stages exactly what the program loads: the .exe, the DLLs it imports (followed through the Qt DLLs and
 # plugins), the plugins Qt loads at run time for this program (the Windows platform, the Windows style,
-# JPEG for the sign pictures), a qt.conf that points Qt at them, and the icon of reading files.
+# JPEG for the sign pictures) and a qt.conf that points Qt at them. The icons are inside the .exe.
 # Usage: packaging/windows/make-installer.sh BUILD_DIR QT_DIR OUT_DIR
 #   BUILD_DIR  the cross build holding kestrav-financial-astrology.exe
 #   QT_DIR     Qt for Windows (its bin/ holds the Qt and compiler run-time DLLs, plugins/ the plugins)
@@ -27,7 +27,7 @@ plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg
 
 objdump=x86_64-w64-mingw32-objdump
 strip=x86_64-w64-mingw32-strip
-for tool in makensis "$objdump" "$strip" convert; do
+for tool in makensis "$objdump" "$strip"; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/deps.sh windows installs it)" >&2; exit 1; }
 done
 [ -f "$build_dir/$exe" ] || { echo "$0: no $exe in $build_dir" >&2; exit 1; }
@@ -70,11 +70,8 @@ done
 printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\n' >"$app/qt.conf"
 
 # Windows icons from the same pictures the Linux desktop uses.
-ico() { # ico NAME OUT: the PNGs NAME-16.png ... NAME-256.png in one .ico
-    convert $(for size in 16 32 48 64 128 256; do echo "$source_dir/packaging/icons/$1-$size.png"; done) "$2"
-}
-ico application-x-kestrav-reading "$app/reading.ico"
-ico kestrav-financial-astrology "$stage/setup/program.ico"
+# The setup's own icon is the program's.
+cp "$source_dir/src/content/icons/kestrav.ico" "$stage/setup/program.ico"
 
 # The licence page wraps lines itself: a line of the hard-wrapped text that runs on (a long one) is joined
 # to the next; short lines (title, copyright) and blank lines stay. Windows line ends.

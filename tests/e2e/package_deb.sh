@@ -110,10 +110,12 @@ default=$(xdg-mime query default "$reading_type")
 xdg-open "$reading" >>"$WORK/xdg-open.log" 2>&1 &
 opener=$!
 E2E_PIDS+=("$opener")
-# The installed program, started by xdg-open with the reading file as its only argument.
+# The installed program, started by xdg-open with the reading file as its only argument: by its full
+# path (xdg-utils 1.1, Debian 12) or by the bare name of the desktop entry's Exec line (1.2, Debian 13).
 opened_program() {
     APP_PID=$(ps -o pid=,args= --ppid "$opener" |
-        awk -v want="$APP $reading" '{ pid = $1; sub(/^ *[0-9]+ /, "") } $0 == want { print pid }')
+        awk -v full="$APP $reading" -v bare="${APP##*/} $reading" '{ pid = $1; sub(/^ *[0-9]+ /, "") }
+            $0 == full || $0 == bare { print pid }')
     [ -n "$APP_PID" ] && return 0
     not_running "$opener" && fail "xdg-open ended without starting $APP: $(cat "$WORK/xdg-open.log")"
     return 1

@@ -27,7 +27,6 @@ plugins/imageformats/qjpeg.dll
 plugins/platforms/qwindows.dll
 plugins/styles/qwindowsvistastyle.dll
 qt.conf
-reading.ico
 uninstall.exe"
 
 drive_c="$WINEPREFIX/drive_c"
@@ -81,12 +80,10 @@ expect_value "$UNINSTALL_KEY" InstallLocation "C:\\Program Files\\Kestrav Financ
 # The file type, as the shell reads it (HKCR joins the machine's and the user's classes).
 expect_value 'HKCR\.zod' "" KestravFinancialAstrology.Reading
 expect_value 'HKCR\KestravFinancialAstrology.Reading' "" "Kestrav Financial Astrology Reading"
-expect_value 'HKCR\KestravFinancialAstrology.Reading\DefaultIcon' "" "C:\\Program Files\\Kestrav Financial Astrology\\reading.ico"
+expect_value 'HKCR\KestravFinancialAstrology.Reading\DefaultIcon' "" \
+    "C:\\Program Files\\Kestrav Financial Astrology\\kestrav-financial-astrology.exe,1"
 expect_value 'HKCR\KestravFinancialAstrology.Reading\shell\open\command' "" \
     '"C:\Program Files\Kestrav Financial Astrology\kestrav-financial-astrology.exe" "%1"'
-# The document icon holds the sizes Explorer asks for.
-icon_sizes=$(identify -format '%wx%h ' "$instdir/reading.ico" 2>/dev/null)
-[ "$icon_sizes" = "16x16 32x32 48x48 64x64 128x128 256x256 " ] || fail "reading.ico holds the sizes \"$icon_sizes\""
 
 # A reading file opened as the shell opens it (ShellExecute through the file type), from a folder
 # with a space in its name, so the "%1" quoting counts.
@@ -131,7 +128,10 @@ wine_wait_idle 60
 # The user's settings, the one thing expected to differ.
 awk '/^\[HKEY_CURRENT_USER\\Software\\kestrav-financial-astrology/ { skip = 1; next } /^\[/ { skip = 0 } !skip' \
     "$WORK/after.reg" >"$WORK/after-without-settings.reg"
-diff "$WORK/before.files" "$WORK/after.files" >"$WORK/files.diff" ||
+# The program's own per-user folder (its single-instance lock) is the user's, like the settings: a setup
+# for all users does not reach into each user's profile.
+grep -v -F "./users/$(id -un)/AppData/Local/kestrav-financial-astrology" "$WORK/after.files" >"$WORK/after-without-user.files" || true
+diff "$WORK/before.files" "$WORK/after-without-user.files" >"$WORK/files.diff" ||
     fail "files left or removed by install and uninstall: $(head -n 20 "$WORK/files.diff" | tr '\n' ' ')"
 diff "$WORK/before.reg" "$WORK/after-without-settings.reg" >"$WORK/registry.diff" ||
     fail "registry changes left by install and uninstall: $(head -n 20 "$WORK/registry.diff" | tr '\n' ' ')"

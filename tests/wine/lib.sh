@@ -81,8 +81,6 @@ wine_wait_idle() {
     timeout $(($1 * E2E_PATIENCE)) "$WINESERVER" -w || fail "Wine processes still ran after $(($1 * E2E_PATIENCE)) s"
 }
 
-# unix_path WINDOWS_PATH: where a C: path lies in the prefix.
-unix_path() { "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 # windows_path UNIX_PATH: the same file as the program sees it.
 windows_path() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
