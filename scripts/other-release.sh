@@ -215,7 +215,7 @@ started=$SECONDS
 # namespaces, which take every mount and every process left running with them when they end.
 TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \
     --aptopt='APT::Install-Recommends "false"' \
-    --aptopt='Acquire::Languages "none"' \
+    --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
     --setup-hook="\"$self\" --hook-copy-in \"\$1\"" \
     --customize-hook="\"$self\" --hook-install \"\$1\"" \
     --customize-hook="\"$self\" --hook-test \"\$1\"" \
