@@ -174,9 +174,26 @@ work=$(mktemp -d "$cache/run.XXXXXX")
 export work
 echo $$ >"$work/pid"
 builder=""
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do
+        descendants "$child"
+        echo "$child"
+    done
+}
 cleanup() {
     if [ -n "$builder" ] && kill -0 "$builder" 2>/dev/null; then
+        # mmdebstrap stops at once between steps; apt and dpkg in the middle of an installation do
+        # not, so after a grace period the whole tree goes. Its mounts are private to it: nothing
+        # stays mounted on this machine and the folder can go.
         kill -TERM "$builder" 2>/dev/null || true
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            kill -0 "$builder" 2>/dev/null || break
+            sleep 1
+        done
+        if kill -0 "$builder" 2>/dev/null; then
+            kill -KILL $(descendants "$builder") "$builder" 2>/dev/null || true
+        fi
         wait "$builder" 2>/dev/null || true
     fi
     rm -rf --one-file-system "$work"
@@ -215,7 +232,7 @@ started=$SECONDS
 # namespaces, which take every mount and every process left running with them when they end.
 TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \
     --aptopt='APT::Install-Recommends "false"' \
-    --aptopt='Acquire::Languages "none"' \
+    --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
     --setup-hook="\"$self\" --hook-copy-in \"\$1\"" \
     --customize-hook="\"$self\" --hook-install \"\$1\"" \
     --customize-hook="\"$self\" --hook-test \"\$1\"" \

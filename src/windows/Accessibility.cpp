@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace look {
 
@@ -220,6 +222,43 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// The property that ties a caption to what it labels.
+constexpr char kLabelFor[] = "kestravLabelFor";
+
+// A caption tied to the text it names: told as Qt tells a label, and as the label for that text.
+class CaptionAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(QLabel* caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText),
+          named_(caption->property(kLabelFor).value<QObject*>()) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return text;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto relations = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled && named_) {
+            if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(named_))
+                relations.append({named, QAccessible::Labelled});
+        }
+        return relations;
+    }
+
+private:
+    QPointer<QObject> named_;
+};
+
+QAccessibleInterface* captionInterface(QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && label->property(kLabelFor).value<QObject*>())
+        return new CaptionAccessible(label);
+    return nullptr;
+}
+
 QAccessibleInterface* lineEditInterface(QObject* object) {
     if (auto* box = qobject_cast<QLineEdit*>(object))
         return new LineEditAccessible(box);
@@ -242,6 +281,7 @@ const Make kMakers[] = {
     &LinkLabel::accessibleInterface,
     &lineEditInterface,
     &comboBoxInterface,
+    &captionInterface,
 };
 
 QAccessibleInterface* ownInterface(const QString&, QObject* object) {
@@ -260,6 +300,14 @@ void installAccessibility() {
         return;
     installed = true;
     QAccessible::installFactory(ownInterface);
+}
+
+void labelFor(QLabel* caption, QWidget* named) {
+    caption->setProperty(kLabelFor, QVariant::fromValue(static_cast<QObject*>(named)));
+    // Qt keeps the first interface it made for a widget; one made before the tie would not know it.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(caption);
+    if (iface && !dynamic_cast<CaptionAccessible*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 } // namespace look

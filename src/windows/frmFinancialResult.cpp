@@ -7,6 +7,7 @@
 #include "core/modFinancialAstrology.h"
 #include "seam/Desktop.h"
 #include "shell/modHelp.h"
+#include "windows/Accessibility.h"
 #include "windows/Look.h"
 
 #include <QAction>
@@ -277,6 +278,8 @@ void frmFinancialResult::createFinancialPanel(QWidget* central) {
             caption(QStringLiteral("lblLabel_%1").arg(i), QString(), 240, kAttributeTops[i], look::kCyan, p);
         lblFinancialProfileAttributes[i] = caption(QStringLiteral("lblFinancialProfileAttributes_%1").arg(i),
                                                    QString(), 2040, kAttributeTops[i], look::kPink, p);
+        // Heard once, as the phrase that names its caption (see Form_Load); the caption alone is not.
+        look::labelFor(lblLabel[i], lblFinancialProfileAttributes[i]);
     }
 }
 
@@ -345,6 +348,8 @@ void frmFinancialResult::Form_Load() {
         lblLabel[i]->setText(captionText(names[i]));
         lblLabel[i]->adjustSize();
         lblFinancialProfileAttributes[i]->setText(qs(r.AttributePhrases[i]));
+        lblFinancialProfileAttributes[i]->setAccessibleName(lblLabel[i]->text() + QStringLiteral(": ") +
+                                                            qs(r.AttributePhrases[i]));
         lblFinancialProfileAttributes[i]->setGeometry(look::px(2040), look::px(kAttributeTops[i]),
                                                       look::px(7425),
                                                       lblFinancialProfileAttributes[i]->sizeHint().height());

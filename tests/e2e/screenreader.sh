@@ -65,6 +65,7 @@ window_has_focus() {
 # One row a step: the window that has the focus when the keys are pressed | the keys ("start" starts
 # the program, a text in double quotes is typed) | what Orca then says, every utterance once and in
 # this order ("*" at the end: an utterance starting so) | words it must not say. ";" between them.
+# A line ending in a backslash goes on at the start of the next (so the table holds no other backslash).
 # Orca's words are its own: a period where it pauses, "combo box", "read only text", "link".
 # Ada Lovelace, born on 1 February 1900 (the month list moved down by one): an Aquarius.
 STEPS=$(cat <<'EOF'
@@ -93,12 +94,38 @@ result | Tab            | Back push button. |
 result | Tab            | Visit the discussion board link. | label
 result | Tab            | Offer panel. ; Co-brand offer link. | label
 result | ctrl+Tab       | Financial Profile page tab list. |
-result | Tab            | Financial Profile panel. ; Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
+result | Tab            | Financial Profile panel. ; \
+Financial Planning: You may not be an expert but you manage money well. \
+No Worry: You do tend to think about your future at times. \
+Pacts & Contracts: You are very bad at making contracts with people. \
+Meticulous: You are as careless as possible where money is concerned. \
+Prudent: You may spend depending on your moods. \
+Generosity: You are very generous and always have money for others. \
+Investments: You have a keen sense in investing money. \
+Money- minded: You may not be very money minded. \
+Trustworthy: You may not always be careful with money. \
+Risks: You believe in taking risks to increase your investments. \
+Hoard: You may hoard for the future. \
+Spendthrift: You may not be a big spender but do your bit. ; \
+Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
 result | ctrl+Tab       | Sun Sign Profile page tab list. |
 result | ctrl+Next      | Financial Profile page tab. |
 result | ctrl+Prior     | Sun Sign Profile page tab. |
 result | ctrl+shift+Tab | Financial Profile page tab. |
-result | Tab            | Financial Profile panel. ; Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
+result | Tab            | Financial Profile panel. ; \
+Financial Planning: You may not be an expert but you manage money well. \
+No Worry: You do tend to think about your future at times. \
+Pacts & Contracts: You are very bad at making contracts with people. \
+Meticulous: You are as careless as possible where money is concerned. \
+Prudent: You may spend depending on your moods. \
+Generosity: You are very generous and always have money for others. \
+Investments: You have a keen sense in investing money. \
+Money- minded: You may not be very money minded. \
+Trustworthy: You may not always be careful with money. \
+Risks: You believe in taking risks to increase your investments. \
+Hoard: You may hoard for the future. \
+Spendthrift: You may not be a big spender but do your bit. ; \
+Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
 result | Tab            | Print push button. |
 result | space          | Kestrav Financial Astrology v1.10 dialog. ; Report read only text. ; Name: Ada Lovelace. |
 report | Tab            | Save push button. |
@@ -130,7 +157,7 @@ failed=()
 number=0
 late=0
 late_not_heard=""
-while IFS="|" read -r -u 3 window pressed heard not_heard; do
+while IFS="|" read -u 3 window pressed heard not_heard; do
     number=$((number + 1))
     window=$(trim "$window")
     pressed=$(trim "$pressed")

@@ -215,6 +215,50 @@ private slots:
         }
     }
 
+    void moneyAttributes_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("name");
+        // Ada Lovelace, born 12 January: Capricorn.
+        QTest::newRow("first") << 0 << "Financial Planning"
+                               << "You are very good at financial planning and money management."
+                               << "Financial Planning: You are very good at financial planning and money "
+                                  "management.";
+        QTest::newRow("three-word caption")
+            << 2 << "Pacts & Contracts"
+            << "You have a way with making deals work out to your advantage."
+            << "Pacts & Contracts: You have a way with making deals work out to your advantage.";
+        QTest::newRow("last") << 11 << "Spendthrift"
+                              << "If possible, you will not spend a single penny."
+                              << "Spendthrift: If possible, you will not spend a single penny.";
+    }
+    // A money attribute is read as its caption and its phrase together; the caption, tied to the phrase
+    // one way, is not read loose on its own, and the phrase, tied to nothing, still is. What is drawn
+    // stays the caption and the phrase apart.
+    void moneyAttributes() {
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        QFETCH(QString, phrase);
+        QFETCH(QString, name);
+        ShownWindow shown(QStringLiteral("frmFinancialResult"));
+        auto* captionLabel = shown.find<QLabel>(QStringLiteral("lblLabel_%1").arg(row));
+        auto* phraseLabel = shown.find<QLabel>(QStringLiteral("lblFinancialProfileAttributes_%1").arg(row));
+        QCOMPARE(captionLabel->text(), caption);
+        QCOMPARE(phraseLabel->text(), phrase);
+        QAccessibleInterface* attribute = accessible(phraseLabel);
+        QCOMPARE(attribute->role(), QAccessible::StaticText);
+        QCOMPARE(attribute->text(QAccessible::Name), name);
+        QVERIFY(attribute->relations().isEmpty());
+        QAccessibleInterface* captionIface = accessible(captionLabel);
+        QCOMPARE(captionIface->role(), QAccessible::StaticText);
+        QCOMPARE(captionIface->text(QAccessible::Name), caption);
+        const auto tied = captionIface->relations();
+        QCOMPARE(tied.size(), 1);
+        QCOMPARE(tied.first().first->object(), static_cast<QObject*>(phraseLabel));
+        QCOMPARE(tied.first().second, QAccessible::Labelled);
+    }
+
     // A box the user types in tells its selection as it is, and takes text through the interface.
     void editableBox() {
         ShownWindow shown(QStringLiteral("frmMain"));
