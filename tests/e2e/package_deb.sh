@@ -60,12 +60,13 @@ changes="$WORK/source/${package}_1.10_$(dpkg --print-architecture).changes"
 [ -s "$deb" ] || fail "dpkg-buildpackage made no $deb: $(ls "$WORK/source")"
 log "built $(basename "$deb") ($(stat -c %s "$deb") bytes) in $((built - started)) s"
 
-# Errors and warnings fail; so does any loss of hardening, which lintian reports as info.
+# No tag at any level: errors, warnings, information, pedantic and experimental notes all fail.
 lintian_status=0
-lintian --pedantic --display-info --fail-on error,warning "$changes" >"$WORK/lintian.log" 2>&1 || lintian_status=$?
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \
+    "$changes" >"$WORK/lintian.log" 2>&1 || lintian_status=$?
 grep -v "running with root privileges" "$WORK/lintian.log" | sed "s/^/[$E2E_NAME] lintian: /" || true
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
-if grep -E '^[EWIPX]: .*hardening-' "$WORK/lintian.log" >/dev/null; then fail "the program is not fully hardened"; fi
+[ "$lintian_status" -eq 0 ] || fail "lintian reports tags (status $lintian_status)"
+if grep -E '^[EWIPXO]: ' "$WORK/lintian.log" >/dev/null; then fail "lintian reports tags"; fi
 linted=$SECONDS
 log "lintian took $((linted - built)) s"
 
