@@ -87,7 +87,13 @@ EOF
 # e2e_start NAME BUILD_DIR: the test's session on Xvfb (skip when it cannot start), with openbox.
 e2e_start() {
     e2e_session "$1" "$2" start_xvfb
-    # The window manager may come up before the new server takes clients; then it is started again.
+    start_openbox
+    log "display $DISPLAY ready"
+}
+
+# The window manager beside the X server. It may come up before the new server takes clients; then
+# it is started again.
+start_openbox() {
     local attempt openbox_pid deadline
     for attempt in 1 2 3; do
         openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
@@ -98,7 +104,6 @@ e2e_start() {
         wm_running && break
     done
     wm_running || fail "openbox did not start: $(tail -n 3 "$WORK/openbox.log")"
-    log "display $DISPLAY ready"
 }
 
 # A private X server; DISPLAY names it.

@@ -62,6 +62,26 @@ window_has_focus() {
     esac
 }
 
+# What entering the money page says, heard twice in the walk below: the panel, each attribute with its
+# caption in one utterance, then the profile box.
+MONEY_PAGE=$(cat <<'EOF'
+Financial Profile panel. ; \
+Financial Planning: You may not be an expert but you manage money well. \
+No Worry: You do tend to think about your future at times. \
+Pacts & Contracts: You are very bad at making contracts with people. \
+Meticulous: You are as careless as possible where money is concerned. \
+Prudent: You may spend depending on your moods. \
+Generosity: You are very generous and always have money for others. \
+Investments: You have a keen sense in investing money. \
+Money- minded: You may not be very money minded. \
+Trustworthy: You may not always be careful with money. \
+Risks: You believe in taking risks to increase your investments. \
+Hoard: You may hoard for the future. \
+Spendthrift: You may not be a big spender but do your bit. ; \
+Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.*
+EOF
+)
+
 # One row a step: the window that has the focus when the keys are pressed | the keys ("start" starts
 # the program, a text in double quotes is typed) | what Orca then says, every utterance once and in
 # this order ("*" at the end: an utterance starting so) | words it must not say. ";" between them.
@@ -94,38 +114,12 @@ result | Tab            | Back push button. |
 result | Tab            | Visit the discussion board link. | label
 result | Tab            | Offer panel. ; Co-brand offer link. | label
 result | ctrl+Tab       | Financial Profile page tab list. |
-result | Tab            | Financial Profile panel. ; \
-Financial Planning: You may not be an expert but you manage money well. \
-No Worry: You do tend to think about your future at times. \
-Pacts & Contracts: You are very bad at making contracts with people. \
-Meticulous: You are as careless as possible where money is concerned. \
-Prudent: You may spend depending on your moods. \
-Generosity: You are very generous and always have money for others. \
-Investments: You have a keen sense in investing money. \
-Money- minded: You may not be very money minded. \
-Trustworthy: You may not always be careful with money. \
-Risks: You believe in taking risks to increase your investments. \
-Hoard: You may hoard for the future. \
-Spendthrift: You may not be a big spender but do your bit. ; \
-Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
+result | Tab            | @MONEY_PAGE@ |
 result | ctrl+Tab       | Sun Sign Profile page tab list. |
 result | ctrl+Next      | Financial Profile page tab. |
 result | ctrl+Prior     | Sun Sign Profile page tab. |
 result | ctrl+shift+Tab | Financial Profile page tab. |
-result | Tab            | Financial Profile panel. ; \
-Financial Planning: You may not be an expert but you manage money well. \
-No Worry: You do tend to think about your future at times. \
-Pacts & Contracts: You are very bad at making contracts with people. \
-Meticulous: You are as careless as possible where money is concerned. \
-Prudent: You may spend depending on your moods. \
-Generosity: You are very generous and always have money for others. \
-Investments: You have a keen sense in investing money. \
-Money- minded: You may not be very money minded. \
-Trustworthy: You may not always be careful with money. \
-Risks: You believe in taking risks to increase your investments. \
-Hoard: You may hoard for the future. \
-Spendthrift: You may not be a big spender but do your bit. ; \
-Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.* |
+result | Tab            | @MONEY_PAGE@ |
 result | Tab            | Print push button. |
 result | space          | Kestrav Financial Astrology v1.10 dialog. ; Report read only text. ; Name: Ada Lovelace. |
 report | Tab            | Save push button. |
@@ -176,7 +170,7 @@ while IFS="|" read -u 3 window pressed heard not_heard; do
     fi
     late=$(cat "$WORK/step-end")
     late_not_heard=$not_heard
-done 3<<<"$STEPS"
+done 3<<<"${STEPS//@MONEY_PAGE@/"$MONEY_PAGE"}"
 
 app_wait_exit 20
 [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"

@@ -58,16 +58,7 @@ wine_session() {
     trap 'E2E_STATUS=$?; wine_cleanup' EXIT
 
     start_xvfb
-    local attempt openbox_pid deadline
-    for attempt in 1 2 3; do
-        openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
-        openbox_pid=$!
-        E2E_PIDS+=("$openbox_pid")
-        deadline=$((SECONDS + 15))
-        until wm_running || ! kill -0 "$openbox_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.1; done
-        wm_running && break
-    done
-    wm_running || fail "openbox did not start: $(tail -n 3 "$WORK/openbox.log")"
+    start_openbox
 
     local started=$SECONDS
     timeout $((120 * E2E_PATIENCE)) "$WINE" wineboot -i >>"$WORK/wineboot.log" 2>&1 ||
