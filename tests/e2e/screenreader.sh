@@ -17,6 +17,14 @@ if ! command -v orca >/dev/null; then
     exit 77
 fi
 
+# The table holds Orca 43's words (Debian 12). Later Orcas word, time and start things otherwise, so
+# they are not held against it; the test says so rather than fail on wording.
+orca_version=$(timeout 20 orca --version 2>/dev/null | grep -Eo '^[0-9]+' | head -n 1 || true)
+if [ "$orca_version" != 43 ]; then
+    echo "SKIP: the table holds what Orca 43 says; this is Orca ${orca_version:-of an unknown version}"
+    exit 77
+fi
+
 source "$(dirname "$0")/lib.sh"
 e2e_start screenreader "$2"
 HEARD="$E2E_PYTHON $E2E_DIR/orca_heard.py"

@@ -90,7 +90,10 @@ with open(path, "wb") as out:
 EOF
 }
 
-# unexpected_output: lines the program wrote that are not the compositor's known lack of a seat.
+# unexpected_output: lines the program wrote that are not the compositor's known lack of a seat, nor
+# Qt 6.8's note that the accessibility client asked after an object already gone (its cache outlives
+# the windows that close on the way).
 unexpected_output() {
-    grep -v -e "Can't set clipboard contents with no wl_seats available" "$WORK/app.log" || true
+    grep -v -e "Can't set clipboard contents with no wl_seats available" \
+        -e "qt.accessibility.atspi: Could not find accessible on path" "$WORK/app.log" || true
 }
