@@ -186,8 +186,10 @@ class TestScaling : public QObject {
             QImage expected(source);
             QVERIFY2(!expected.isNull(), qPrintable(source));
             expected.setDevicePixelRatio(scale_->ratio);
-            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
-                     expected.convertToFormat(QImage::Format_RGB32));
+            // Compared as the pixmap holds them (premultiplied): taking the alpha back out rounds
+            // differently on processors with other vector units, by one step here and there.
+            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
 
