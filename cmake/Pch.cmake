@@ -1,0 +1,54 @@
+# Precompiled headers: Qt's headers are parsed once per build, not once per file.
+# Two donors, since a precompiled header is only taken by code compiled with the same flags: one for the
+# libraries (position-independent code) and one for the test programs (executables). Each target that
+# reuses a donor gets the same Qt modules' definitions as the donor, so the compiler never refuses the
+# header; -Winvalid-pch (an error with KESTRAV_WERROR) says so if it ever does.
+option(KESTRAV_PCH "Parse Qt's headers once per build (precompiled headers)" ON)
+
+if(KESTRAV_PCH)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    # ccache hashes the precompiled header only when the preprocessed text names it.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+  endif()
+endif()
+
+set(KESTRAV_PCH_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# kestrav_qt_library_pch(<target>): a library of ours that uses Qt Widgets.
+function(kestrav_qt_library_pch target)
+  if(NOT TARGET kestrav_library_pch)
+    add_library(kestrav_library_pch STATIC ${KESTRAV_PCH_DIR}/pch_library.cpp)
+    target_link_libraries(kestrav_library_pch PUBLIC Qt6::Widgets Qt6::PrintSupport)
+    if(KESTRAV_PCH)
+      target_precompile_headers(kestrav_library_pch PRIVATE <QtWidgets>)
+    endif()
+  endif()
+  target_link_libraries(${target} PRIVATE kestrav_library_pch)
+  if(KESTRAV_PCH)
+    target_precompile_headers(${target} REUSE_FROM kestrav_library_pch)
+  endif()
+endfunction()
+
+# QtTest defines each test program's own folders, for QFINDTESTDATA, and bakes them into the header. No
+# test of ours looks for its data that way (each is given its paths), so the test programs do without.
+function(kestrav_same_test_paths target)
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
+# kestrav_test_pch(<target>): a test program.
+function(kestrav_test_pch target)
+  if(NOT TARGET kestrav_test_pch)
+    add_executable(kestrav_test_pch ${KESTRAV_PCH_DIR}/pch_program.cpp)
+    target_link_libraries(kestrav_test_pch PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
+    if(KESTRAV_PCH)
+      target_precompile_headers(kestrav_test_pch PRIVATE <QtTest> <QtWidgets>)
+      kestrav_same_test_paths(kestrav_test_pch)
+    endif()
+  endif()
+  target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
+  if(KESTRAV_PCH)
+    target_precompile_headers(${target} REUSE_FROM kestrav_test_pch)
+    kestrav_same_test_paths(${target})
+  endif()
+endfunction()

@@ -1,0 +1,5 @@
+// The one source of the program that only gives its precompiled header to the test programs.
+int main()
+{
+    return 0;
+}
