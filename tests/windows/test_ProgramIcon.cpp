@@ -43,8 +43,10 @@ void TestProgramIcon::servesEachSizeFromItsPicture() {
     if (!picture.isEmpty()) {
         const QImage expected(picture);
         QVERIFY(!expected.isNull());
-        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
-                 expected.convertToFormat(QImage::Format_ARGB32));
+        // Compared premultiplied, as the pixmap holds them: taking the alpha back out rounds by one
+        // step here and there depending on the processor's vector unit and how Qt splits the work.
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }
 
@@ -60,8 +62,8 @@ void TestProgramIcon::sharpOnADoubleDensityScreen() {
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
     QImage image = pixmap.toImage();
     image.setDevicePixelRatio(1.0);
-    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-             QImage(":/icons/kestrav-64.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(":/icons/kestrav-64.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestProgramIcon::disabledLooksDifferent() {

@@ -186,8 +186,8 @@ class TestScaling : public QObject {
             QImage expected(source);
             QVERIFY2(!expected.isNull(), qPrintable(source));
             expected.setDevicePixelRatio(scale_->ratio);
-            // Compared as the pixmap holds them (premultiplied): taking the alpha back out rounds
-            // differently on processors with other vector units, by one step here and there.
+            // Compared premultiplied, as the pixmap holds them: taking the alpha back out rounds by one
+            // step here and there depending on the processor's vector unit and how Qt splits the work.
             QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
