@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs; does nothing when all are there.
-# Usage: scripts/deps.sh build|test|windows
+# Usage: scripts/deps.sh build|test|windows... (one or more sets)
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cups cups-client cups-bsd
                printer-driver-cups-pdf desktop-file-utils appstream shared-mime-info dpkg-dev file ccache
                dbus-daemon dbus-bin at-spi2-core python3-dbus orca valgrind weston qt6-wayland
-               build-essential debhelper lintian man-db xdg-utils libfile-mimeinfo-perl)
+               build-essential debhelper lintian man-db xdg-utils libfile-mimeinfo-perl
+               iproute2 util-linux)
 # The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.
 windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
                   binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)
 # The setup (NSIS) and the tests of the program and setup under Wine.
 windows_packages+=(nsis imagemagick xdotool openbox x11-utils python3)
 
-case "${1:-build}" in
-build) wanted=("${build_packages[@]}") ;;
-test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-windows) wanted=("${windows_packages[@]}") ;;
-*) echo "usage: $0 build|test|windows" >&2; exit 2 ;;
-esac
+wanted=()
+for set in "${@:-build}"; do
+    case "$set" in
+    build) wanted+=("${build_packages[@]}") ;;
+    test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows..." >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${wanted[@]}"; do

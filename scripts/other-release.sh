@@ -12,9 +12,12 @@ set -euo pipefail
 
 self=$(readlink -f "$0")
 in_chroot_source=/build/kestrav-financial-astrology
+# What the host-side steps record under (scripts/test.sh names the leg).
+leg=${KESTRAV_LEG:-}
 
 # ---- Inside the new system (run through chroot by the hooks below) ----------------------------------
 
+# (What the system holds is made here: a change to this block makes a new system, see below.)
 if [ "${1:-}" = --install-in-chroot ]; then
     # Build-Depends the way the README tells users to install them, then what the tests need.
     export DEBIAN_FRONTEND=noninteractive
@@ -24,20 +27,26 @@ if [ "${1:-}" = --install-in-chroot ]; then
     exit 0
 fi
 
-if [ "${1:-}" = --test-in-chroot ]; then
+export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/build CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G \
+    CCACHE_SLOPPINESS=pch_defines,time_macros
+if [ "${1:-}" = --build-in-chroot ]; then
     cd "$in_chroot_source"
     . /etc/os-release
+    . scripts/lib/legs.sh
     echo "==> $PRETTY_NAME: Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
-    export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/build CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G
-    jobs=$(nproc)
+    ccache --zero-stats >/dev/null
     started=$SECONDS
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAV_WERROR=ON \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-    cmake --build build/test -j "$jobs"
-    built=$SECONDS
-    echo "==> built with warnings as errors in $((built - started)) s"
-    ctest --test-dir build/test --output-on-failure -j "$jobs" ${KESTRAV_CTEST_ARGS:-}
-    echo "==> tests passed in $((SECONDS - built)) s"
+    cmake --build build/test -j "$(nproc)"
+    echo "==> built with warnings as errors in $((SECONDS - started)) s"
+    ccache_rate >build/ccache-rate
+    exit 0
+fi
+
+if [ "${1:-}" = --test-in-chroot ]; then
+    cd "$in_chroot_source"
+    ctest --test-dir build/test --output-on-failure -j "$(nproc)" ${KESTRAV_CTEST_ARGS:-}
     # The package test built the package and ran this release's lintian --pedantic on it; here not
     # even an informational or pedantic tag may show.
     log=build/test/Testing/Temporary/LastTest.log
@@ -49,13 +58,13 @@ if [ "${1:-}" = --test-in-chroot ]; then
         fi
         echo "==> lintian --pedantic reports no tag"
     fi
-    ccache --show-stats | grep -E "Hits|Misses" | head -n 3 || true
     exit 0
 fi
 
 # ---- On this machine ---------------------------------------------------------------------------------
 
 # Host-side hook steps; $2 is the new system's root folder.
+. "$(dirname "$self")/lib/legs.sh"
 if [ "${1:-}" = --hook-copy-in ]; then
     # Hard links where the cache and the new system share a file system: the cached files are only
     # ever replaced, never written in place, by apt and ccache.
@@ -64,6 +73,17 @@ if [ "${1:-}" = --hook-copy-in ]; then
     cp -al "$cache/ccache/." "$2/root/.ccache/" 2>/dev/null || cp -a "$cache/ccache/." "$2/root/.ccache/"
     exit 0
 fi
+# Keeps the newly made system, with its packages installed, as $saved for the runs after this one
+# (without the downloaded packages, the compiler cache and the source, which each run brings).
+save_system() {
+    rm -rf "$cache"/system-*
+    mkdir -p "$saved.new"
+    # tar's status 1 only says that a file changed while it was read (a log): the copy is still whole.
+    { tar -C "$1" --one-file-system --xattrs --exclude='./var/cache/apt/archives/*.deb' --exclude=./root/.ccache \
+        --exclude=".${in_chroot_source%/*}" --warning=no-file-changed --warning=no-file-ignored -cf - . ||
+        [ $? -eq 1 ]; } | tar -C "$saved.new" --xattrs -xpf -
+    mv "$saved.new" "$saved"
+}
 # Replaces a cache folder with the new system's copy, so it holds exactly what the last run used.
 save_cache() {
     rm -rf "$cache/$2.new"
@@ -80,19 +100,54 @@ if [ "${1:-}" = --hook-install ]; then
     chroot "$2" "$in_chroot_source/scripts/other-release.sh" --install-in-chroot
     rm -f "$2"/var/cache/apt/archives/partial/* 2>/dev/null || true
     save_cache "$2/var/cache/apt/archives" apt
+    save_system "$2"
+    leg_record "$leg" "making the system" $(($(date +%s) - leg_started))
     exit 0
 fi
+if [ "${1:-}" = --in-saved-system ]; then
+    # PID 1 of a private process and mount namespace: the saved system, read-only, under a writable
+    # layer of this run's own; every mount and process goes with the namespace.
+    saved=$2 root=$work/root
+    mkdir -p "$work/upper" "$work/overlay-work" "$root"
+    mount -t overlay overlay -o "lowerdir=$saved,upperdir=$work/upper,workdir=$work/overlay-work" "$root"
+    mount --rbind /dev "$root/dev"
+    mount -t proc proc "$root/proc"
+    mount --rbind /sys "$root/sys"
+    mkdir -p "$root/root/.ccache" "$root$in_chroot_source"
+    cp -a "$cache/ccache/." "$root/root/.ccache/"
+    tar -C "$root$in_chroot_source" -xf "$work/source.tar"
+    leg_record "$leg" "restoring the system" $(($(date +%s) - leg_started))
+    exec "$self" --hook-test "$root"
+fi
 if [ "${1:-}" = --hook-test ]; then
+    in_chroot() {
+        chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
+            ${CI:+CI="$CI"} ${KESTRAV_CTEST_ARGS:+KESTRAV_CTEST_ARGS="$KESTRAV_CTEST_ARGS"} \
+            "$in_chroot_source/scripts/other-release.sh" "$1"
+    }
+    # The tests get a network of their own (only a loopback), so that their X servers, buses and
+    # print server never meet those of tests running on this machine at the same time.
+    in_own_network() {
+        unshare --net bash -c 'ip link set lo up && exec "$0" "$@"' "$@"
+    }
+    export -f in_chroot
+    root=$2
+    export root in_chroot_source
     status=0
-    chroot "$2" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
-        ${CI:+CI="$CI"} ${KESTRAV_CTEST_ARGS:+KESTRAV_CTEST_ARGS="$KESTRAV_CTEST_ARGS"} \
-        "$in_chroot_source/scripts/other-release.sh" --test-in-chroot || status=$?
+    built=$SECONDS
+    compiling bash -c 'in_chroot --build-in-chroot' || status=$?
+    leg_record "$leg" build $((SECONDS - built)) "$(cat "$2$in_chroot_source/build/ccache-rate" 2>/dev/null)"
+    if [ "$status" -eq 0 ]; then
+        leg_step "$leg" tests in_own_network bash -c 'in_chroot --test-in-chroot' || status=$?
+    fi
     # The compiler cache is worth keeping whether the tests passed or not.
     save_cache "$2/root/.ccache" ccache
     exit "$status"
 fi
 
 release=${1:?usage: scripts/other-release.sh RELEASE (for example trixie)}
+export KESTRAV_LEG=${KESTRAV_LEG:-$release}
+leg=$KESTRAV_LEG
 cd "$(dirname "$self")/.."
 source_dir=$PWD
 
@@ -226,8 +281,31 @@ fi
     fi
 } >"$work/sources"
 
-echo "==> Debian $release from $mirror${security:+ and $security}: making the system in $work"
 started=$SECONDS
+leg_started=$(date +%s)
+export leg_started
+# A system is made once a day for the same package lists and this script: later runs that day start
+# from a saved copy of it, with their own writable layer on top, instead of installing the same
+# packages again.
+recipe=$(sed -n '/^if \[ "${1:-}" = --install-in-chroot \]; then$/,/^fi$/p' "$self")
+saved=$cache/system-$(date +%F)-$(cat debian/control scripts/deps.sh - <<<"$recipe" | sha256sum | cut -c1-16)
+export saved
+if [ -d "$saved" ]; then
+    echo "==> Debian $release: starting from the system made earlier today ($saved)"
+    unshare --mount --pid --fork --propagation private --kill-child "$self" --in-saved-system "$saved" &
+    builder=$!
+    status=0
+    wait "$builder" || status=$?
+    builder=""
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: the Debian $release leg failed (status $status) after $((SECONDS - started)) s" >&2
+        exit 1
+    fi
+    echo "==> The Debian $release leg passed in $((SECONDS - started)) s"
+    exit 0
+fi
+
+echo "==> Debian $release from $mirror${security:+ and $security}: making the system in $work"
 # unshare mode: as root it keeps the real user ids but gives the system its own mount and process
 # namespaces, which take every mount and every process left running with them when they end.
 TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \

@@ -1,40 +1,151 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once as a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then on Debian 13 in a throw-away system, then for Windows under Wine.
+# Builds and runs every test, in four legs: Debian 12 with warnings as errors; the same under
+# AddressSanitizer and UndefinedBehaviorSanitizer; Debian 13 in a throw-away system; Windows under Wine.
 # Installs what is missing first. Fails on any failing test, sanitizer report or compiler warning.
+#
+# The legs run side by side: their compile steps take turns at the processors (one at a time, each
+# with all of them), while the tests of a leg that is built run beside the next leg's compiling, and
+# making the Debian 13 system (mostly downloading) runs from the start. The builds go in the order of
+# the legs below, longest tests first, skipping a leg that is not ready to build yet. Each line a leg prints starts
+# with its name; the whole log of each leg is in build/logs/. A table of each step's time comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
+. scripts/lib/legs.sh
 
-scripts/deps.sh test
+started=$SECONDS
+scripts/deps.sh test windows
+installed=$SECONDS
 
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    # Paths relative to the clone, so that another clone of the same sources finds its objects cached.
-    export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
-fi
+mkdir -p build/logs
+export KESTRAV_TIMES=$root/build/logs/times KESTRAV_BUILD_QUEUE=$root/build/logs/build-queue
+: >"$KESTRAV_TIMES"
+rm -rf "$KESTRAV_BUILD_QUEUE"
+mkdir -p "$KESTRAV_BUILD_QUEUE"
+leg_record setup "installing packages" $((installed - started))
+
+# One compiler cache per leg, so each leg's hit rate is its own. Paths relative to the clone, so that
+# another clone of the same sources finds its objects cached; the precompiled headers need the
+# sloppiness (they are checked by their contents instead).
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/kestrav
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G
 jobs=$(nproc)
 
-echo "==> Building and testing (build/test)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAV_WERROR=ON "${launcher[@]}"
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+# linux_build LEG DIR CMAKE_ARGS...: configures and builds DIR with warnings as errors.
+linux_build() {
+    local leg=$1 dir=$2 from=$SECONDS
+    shift 2
+    export CCACHE_DIR=$cache/ccache/$leg
+    ccache --zero-stats >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DKESTRAV_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+    compiling cmake --build "$dir" -j "$jobs"
+    leg_record "$leg" build $((SECONDS - from)) "$(ccache_rate)"
+}
 
-echo "==> Building and testing under AddressSanitizer + UndefinedBehaviorSanitizer (build/asan)"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRAV_SANITIZE=ON -DKESTRAV_WERROR=ON "${launcher[@]}"
-cmake --build build/asan -j "$jobs"
-# intercept_tls_get_addr=0: the leak checker of GCC 12's sanitizer runtime takes some malloc'd
-# blocks for an old glibc's dynamic-TLS header and, about one exit in two, its tracer crashes
-# on the bogus range ("Tracer caught signal 11") after every test case has passed.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|cups|soak"
-unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+leg_debian12() {
+    echo "==> Building and testing (build/test)"
+    linux_build debian12 build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    leg_step debian12 tests ctest --test-dir build/test --output-on-failure -j "$jobs"
+}
 
-echo "==> Debian 13 (trixie): building and testing in a throw-away system"
-scripts/other-release.sh trixie
+leg_sanitizers() {
+    echo "==> Building and testing under AddressSanitizer + UndefinedBehaviorSanitizer (build/asan)"
+    linux_build sanitizers build/asan -DCMAKE_BUILD_TYPE=Debug -DKESTRAV_SANITIZE=ON
+    # intercept_tls_get_addr=0: the leak checker of GCC 12's sanitizer runtime takes some malloc'd
+    # blocks for an old glibc's dynamic-TLS header and, about one exit in two, its tracer crashes
+    # on the bogus range ("Tracer caught signal 11") after every test case has passed.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0"
+    export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # The sanitizer build has no end-to-end, package, CUPS or soak tests (see tests/CMakeLists.txt).
+    leg_step sanitizers tests ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|cups|soak"
+}
 
-echo "==> Building for Windows and testing under Wine (build/windows)"
-scripts/windows.sh
+leg_debian13() {
+    echo "==> Debian 13 (trixie): building and testing in a throw-away system"
+    scripts/other-release.sh trixie
+}
+
+leg_windows() {
+    echo "==> Building for Windows and testing under Wine (build/windows)"
+    scripts/windows.sh
+}
+
+# Every process a leg started, deepest first.
+descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+legs=(debian12 debian13 windows sanitizers)
+pids=()
+declare -A pid_of
+stop_legs() {
+    local pid
+    for pid in "${pids[@]}"; do
+        # TERM first, so that the Debian 13 leg removes its system; whatever is left goes after it.
+        kill -TERM "$pid" $(descendants "$pid") 2>/dev/null || true
+    done
+    sleep 15 &
+    wait $! 2>/dev/null || true
+    for pid in "${pids[@]}"; do
+        kill -KILL $(descendants "$pid") "$pid" 2>/dev/null || true
+    done
+}
+trap 'trap - INT TERM; echo "==> Interrupted: stopping every leg" >&2; stop_legs; exit 130' INT TERM
+
+for leg in "${legs[@]}"; do
+    (
+        set -euo pipefail
+        export KESTRAV_LEG=$leg
+        from=$SECONDS
+        status=0
+        "leg_$leg" || status=$?
+        leg_record "$leg" "whole leg" $((SECONDS - from)) "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
+        exit "$status"
+    ) > >(sed -u "s/^/[$leg] /" | tee "build/logs/$leg.log") 2>&1 &
+    pids+=($!)
+    pid_of[$leg]=$!
+done
+
+# Hands the processors to one build at a time: the first leg in order that is ready to build, once the
+# build before it has ended (or its leg has).
+queue=$KESTRAV_BUILD_QUEUE
+schedule_builds() {
+    local leg current="" running
+    while :; do
+        if [ -n "$current" ] && { [ -e "$queue/$current.built" ] || ! kill -0 "${pid_of[$current]}" 2>/dev/null; }; then
+            current=""
+        fi
+        running=0
+        for leg in "${legs[@]}"; do
+            kill -0 "${pid_of[$leg]}" 2>/dev/null && running=1
+            if [ -z "$current" ] && [ -e "$queue/$leg.ready" ] && [ ! -e "$queue/$leg.go" ]; then
+                touch "$queue/$leg.go"
+                current=$leg
+            fi
+        done
+        [ "$running" -eq 1 ] || return 0
+        sleep 1
+    done
+}
+schedule_builds &
+pids+=($!)
+
+failed=()
+for i in "${!legs[@]}"; do
+    wait "${pids[i]}" || failed+=("${legs[i]}")
+done
+sleep 1 # the last lines of each leg's log
+
+echo
+echo "==> Where the time went (build/logs/times)"
+awk -F'\t' '{ printf "  %-11s %-22s %6d s  %s\n", $1, $2, $3, $4 }' "$KESTRAV_TIMES"
+printf '  %-11s %-22s %6d s\n' all "wall time" $((SECONDS - started))
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "==> FAILED: ${failed[*]} (the whole logs are in build/logs/)" >&2
+    exit 1
+fi
 echo "==> All tests passed."

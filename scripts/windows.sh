@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+. scripts/lib/legs.sh
 
 scripts/deps.sh windows
 
@@ -17,39 +18,53 @@ jobs=$(nproc)
 # Unpack Qt only when this version is not there yet: unpacking takes time and the archive never changes.
 qt_version=$(basename "$qt_archive" .tar.xz)
 stamp=$qt_dir/.unpacked-from-$qt_version
-if [ ! -e "$stamp" ]; then
+unpack_qt() {
     echo "==> Unpacking $qt_archive into $build"
     rm -rf "$qt_dir"
     mkdir -p "$build"
     tar -C "$build" -xf "$qt_archive"
     touch "$stamp"
+}
+if [ ! -e "$stamp" ]; then
+    leg_step windows "unpacking Qt" unpack_qt
 fi
 
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/kestrav/ccache/windows CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 \
+        CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G
+    ccache --zero-stats >/dev/null
 fi
 
+# No debug information: nothing reads it under Wine, and it is most of the compiler's work for Windows.
+# The program built here is also the one the setup ships.
 echo "==> Configuring and building for Windows (build/windows)"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAV_WERROR=ON "${launcher[@]}" \
+built=$SECONDS
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DKESTRAV_WERROR=ON "${launcher[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$qt_dir/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-test.sh;$qt_dir;$prefix"
-cmake --build "$build" -j "$jobs"
+compiling cmake --build "$build" -j "$jobs"
+leg_record windows build $((SECONDS - built)) "$(command -v ccache >/dev/null && ccache_rate)"
 
 if [ "${1:-}" = --build-only ]; then
     exit 0
 fi
 
-echo "==> Making a fresh Wine prefix ($prefix)"
+make_prefix() {
+    echo "==> Making a fresh Wine prefix ($prefix)"
+    rm -rf "$prefix"
+    WINEPREFIX=$prefix /usr/lib/wine/wine64 wineboot --init
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver --wait
+}
 export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$prefix"
-WINEPREFIX=$prefix /usr/lib/wine/wine64 wineboot --init
-WINEPREFIX=$prefix /usr/lib/wine/wineserver --wait
+leg_step windows "Wine prefix" make_prefix
 
 echo "==> Testing under Wine"
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+leg_step windows tests ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
 WINEPREFIX=$prefix /usr/lib/wine/wineserver --kill || true
 exit "$status"
