@@ -136,7 +136,7 @@ if [ "${1:-}" = --hook-test ]; then
     status=0
     built=$SECONDS
     compiling bash -c 'in_chroot --build-in-chroot' || status=$?
-    leg_record "$leg" build $((SECONDS - built)) "$(cat "$2$in_chroot_source/build/ccache-rate" 2>/dev/null)"
+    leg_record "$leg" build $((SECONDS - built - LEG_WAITED)) "$(cat "$2$in_chroot_source/build/ccache-rate" 2>/dev/null)"
     if [ "$status" -eq 0 ]; then
         leg_step "$leg" tests in_own_network bash -c 'in_chroot --test-in-chroot' || status=$?
     fi

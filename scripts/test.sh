@@ -39,7 +39,7 @@ linux_build() {
     ccache --zero-stats >/dev/null
     cmake -S . -B "$dir" -G Ninja -DKESTRAV_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
     compiling cmake --build "$dir" -j "$jobs"
-    leg_record "$leg" build $((SECONDS - from)) "$(ccache_rate)"
+    leg_record "$leg" build $((SECONDS - from - LEG_WAITED)) "$(ccache_rate)"
 }
 
 leg_debian12() {

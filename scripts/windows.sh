@@ -48,7 +48,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_REL
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-test.sh;$qt_dir;$prefix"
 compiling cmake --build "$build" -j "$jobs"
-leg_record windows build $((SECONDS - built)) "$(command -v ccache >/dev/null && ccache_rate)"
+leg_record windows build $((SECONDS - built - LEG_WAITED)) "$(command -v ccache >/dev/null && ccache_rate)"
 
 if [ "${1:-}" = --build-only ]; then
     exit 0

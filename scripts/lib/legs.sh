@@ -23,15 +23,19 @@ leg_record() {
 }
 
 # compiling COMMAND...: COMMAND as a compile step: when its turn comes, and below the tests in
-# priority, so that a test waiting for a window is not starved by a compiler.
+# priority, so that a test waiting for a window is not starved by a compiler. LEG_WAITED is how long
+# it waited for its turn (also recorded), for the caller to take out of its build time.
 compiling() {
-    local queue=${KESTRAV_BUILD_QUEUE:-} status=0
+    local queue=${KESTRAV_BUILD_QUEUE:-} status=0 from=$SECONDS
+    LEG_WAITED=0
     if [ -z "$queue" ]; then
         nice -n 10 "$@"
         return
     fi
     touch "$queue/$KESTRAV_LEG.ready"
     until [ -e "$queue/$KESTRAV_LEG.go" ]; do sleep 1; done
+    LEG_WAITED=$((SECONDS - from))
+    leg_record "$KESTRAV_LEG" "waiting for its turn" "$LEG_WAITED"
     nice -n 10 "$@" || status=$?
     touch "$queue/$KESTRAV_LEG.built"
     return "$status"
