@@ -30,12 +30,6 @@ function(kestrav_qt_library_pch target)
   endif()
 endfunction()
 
-# QtTest defines each test program's own folders, for QFINDTESTDATA, and bakes them into the header. No
-# test of ours looks for its data that way (each is given its paths), so the test programs do without.
-function(kestrav_same_test_paths target)
-  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
-endfunction()
-
 # kestrav_test_pch(<target>): a test program.
 function(kestrav_test_pch target)
   if(NOT TARGET kestrav_test_pch)
@@ -43,12 +37,10 @@ function(kestrav_test_pch target)
     target_link_libraries(kestrav_test_pch PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
     if(KESTRAV_PCH)
       target_precompile_headers(kestrav_test_pch PRIVATE <QtTest> <QtWidgets>)
-      kestrav_same_test_paths(kestrav_test_pch)
     endif()
   endif()
   target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
   if(KESTRAV_PCH)
     target_precompile_headers(${target} REUSE_FROM kestrav_test_pch)
-    kestrav_same_test_paths(${target})
   endif()
 endfunction()

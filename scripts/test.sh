@@ -37,8 +37,9 @@ linux_build() {
     shift 2
     export CCACHE_DIR=$cache/ccache/$leg
     ccache --zero-stats >/dev/null
-    cmake -S . -B "$dir" -G Ninja -DKESTRAV_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
-    compiling cmake --build "$dir" -j "$jobs"
+    # Configuring in the same turn, so that the leg is ready for its turn from the start.
+    compiling bash -c 'cmake -S . -B "$0" -G Ninja -DKESTRAV_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${@:2}" &&
+                       cmake --build "$0" -j "$1"' "$dir" "$jobs" "$@"
     leg_record "$leg" build $((SECONDS - from - LEG_WAITED)) "$(ccache_rate)"
 }
 

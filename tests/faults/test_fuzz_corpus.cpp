@@ -14,7 +14,9 @@ class FuzzCorpusTest : public QObject {
 private slots:
     void replay_data() {
         QTest::addColumn<QString>("path");
-        const QDir corpus(QStringLiteral(KESTRAV_FUZZ_CORPUS));
+        const QString folder = qEnvironmentVariable("KESTRAV_FUZZ_CORPUS");
+        QVERIFY2(!folder.isEmpty(), "KESTRAV_FUZZ_CORPUS names no corpus folder");
+        const QDir corpus(folder);
         const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
         QVERIFY2(!files.isEmpty(), "empty corpus");
         for (const QString& file : files)
