@@ -293,28 +293,18 @@ export saved
 if [ -d "$saved" ]; then
     echo "==> Debian $release: starting from the system made earlier today ($saved)"
     unshare --mount --pid --fork --propagation private --kill-child "$self" --in-saved-system "$saved" &
-    builder=$!
-    status=0
-    wait "$builder" || status=$?
-    builder=""
-    if [ "$status" -ne 0 ]; then
-        echo "FAIL: the Debian $release leg failed (status $status) after $((SECONDS - started)) s" >&2
-        exit 1
-    fi
-    echo "==> The Debian $release leg passed in $((SECONDS - started)) s"
-    exit 0
+else
+    echo "==> Debian $release from $mirror${security:+ and $security}: making the system in $work"
+    # unshare mode: as root it keeps the real user ids but gives the system its own mount and process
+    # namespaces, which take every mount and every process left running with them when they end.
+    TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \
+        --aptopt='APT::Install-Recommends "false"' \
+        --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
+        --setup-hook="\"$self\" --hook-copy-in \"\$1\"" \
+        --customize-hook="\"$self\" --hook-install \"\$1\"" \
+        --customize-hook="\"$self\" --hook-test \"\$1\"" \
+        "$release" /dev/null "$work/sources" &
 fi
-
-echo "==> Debian $release from $mirror${security:+ and $security}: making the system in $work"
-# unshare mode: as root it keeps the real user ids but gives the system its own mount and process
-# namespaces, which take every mount and every process left running with them when they end.
-TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \
-    --aptopt='APT::Install-Recommends "false"' \
-    --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
-    --setup-hook="\"$self\" --hook-copy-in \"\$1\"" \
-    --customize-hook="\"$self\" --hook-install \"\$1\"" \
-    --customize-hook="\"$self\" --hook-test \"\$1\"" \
-    "$release" /dev/null "$work/sources" &
 builder=$!
 status=0
 wait "$builder" || status=$?
