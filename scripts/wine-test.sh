@@ -30,7 +30,15 @@ done < <(env | grep '^QT_[A-Z0-9_]*=')
 
 report=$(mktemp "${TMPDIR:-/tmp}/kestrav-wine-test.XXXXXX")
 trap 'rm -f "$report"' EXIT
-/usr/lib/wine/wine64 "$program" "$@" -o "$(windows_path "$report"),txt"
+run() { /usr/lib/wine/wine64 "$program" "$@" -o "$(windows_path "$report"),txt"; }
+run "$@"
 status=$?
+# A program that ends before QtTest wrote its first line never started: Wine's start failed (seen about
+# once in a few hundred starts, under load). That is no test's result, so it gets one more start.
+if [ "$status" -ne 0 ] && [ ! -s "$report" ]; then
+    echo "wine-test.sh: $(basename "$program") ended ($status) before it started testing; starting it once more"
+    run "$@"
+    status=$?
+fi
 cat "$report"
 exit "$status"
