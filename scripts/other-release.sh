@@ -4,7 +4,8 @@
 # package built with dpkg-buildpackage and checked by that release's lintian, installed and opened.
 # The system lives in a private mount and process namespace, so no mount or process outlives the run;
 # the folder goes away at the end, also on failure or interrupt. Downloaded packages and the compiler
-# cache are kept under ${XDG_CACHE_HOME:-~/.cache}/kestrav/RELEASE, so a second run is faster.
+# cache are kept under ${XDG_CACHE_HOME:-~/.cache}/kestrav/RELEASE, so a second run is faster; so is the
+# system itself, for the rest of the day (read-only, each run writing on a layer of its own).
 # Where the system cannot be made (not root, no Debian archive), it says so in one line and fails
 # in CI (CI=true), else skips.
 # Usage: scripts/other-release.sh RELEASE      (for example: scripts/other-release.sh trixie)

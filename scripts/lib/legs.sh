@@ -11,8 +11,7 @@ leg_step() {
     local leg=$1 step=$2 started=$SECONDS status=0
     shift 2
     "$@" || status=$?
-    leg_record "$leg" "$step" $((SECONDS - started)) "${LEG_NOTE:-}"
-    LEG_NOTE=""
+    leg_record "$leg" "$step" $((SECONDS - started))
     return "$status"
 }
 
