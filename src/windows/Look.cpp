@@ -23,24 +23,25 @@ QString family(const QString& wanted) {
     return QStringLiteral("DejaVu Sans");
 }
 
-// The platform's style, drawing every control with one shared palette object per set of colours.
+// The platform's style, drawing every control with one shared palette object per set of colours, and with
+// the colours our windows choose.
 class SteadyStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        const SharedPalette shared(this, option);
+        const SharedPalette shared(this, option, widget);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        const SharedPalette shared(this, option);
+        const SharedPalette shared(this, option, widget);
         QProxyStyle::drawControl(element, option, painter, widget);
     }
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
-        const SharedPalette shared(this, option);
+        const SharedPalette shared(this, option, widget);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
@@ -53,10 +54,10 @@ private:
     // the caller's own objects, filled in for this one call; the palette goes back afterwards.
     class SharedPalette {
     public:
-        SharedPalette(const SteadyStyle* style, const QStyleOption* option)
+        SharedPalette(const SteadyStyle* style, const QStyleOption* option, const QWidget* widget)
             : option_(const_cast<QStyleOption*>(option)), own_(option ? option->palette : QPalette()) {
             if (option_)
-                option_->palette = style->shared(own_);
+                option_->palette = style->shared(own_, widget);
         }
         ~SharedPalette() {
             if (option_)
@@ -70,13 +71,35 @@ private:
         QPalette own_;
     };
 
-    QPalette shared(const QPalette& palette) const {
+    // Windows' style draws a box, a list or a button from the desktop theme unless the palette marks that
+    // colour as set by the program. A colour set on a window reaches its boxes unmarked, so a black window
+    // got white theme boxes. Every colour that differs from the platform's own for that kind of control is
+    // ours, and marked so; the marks then follow from the colours alone.
+    static QPalette ours(const QPalette& palette, const QWidget* widget) {
+        const QPalette platform = widget ? QApplication::palette(widget) : QApplication::palette();
+        QPalette marked = palette;
+        marked.setResolveMask(0);
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (role != QPalette::NoRole && palette.brush(g, r) != platform.brush(g, r))
+                    marked.setBrush(g, r, palette.brush(g, r));
+            }
+        }
+        return marked;
+    }
+
+    QPalette shared(const QPalette& own, const QWidget* widget) const {
+        const QPalette palette = ours(own, widget);
+        // Palettes compare by colours alone; the marks count as well.
         for (const QPalette& known : palettes_) {
-            if (known == palette)
+            if (known == palette && known.resolveMask() == palette.resolveMask())
                 return known;
         }
-        if (palettes_.size() < kMostPalettes)
-            palettes_.append(palette);
+        if (palettes_.size() >= kMostPalettes)
+            return own;
+        palettes_.append(palette);
         return palette;
     }
 

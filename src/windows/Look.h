@@ -37,11 +37,14 @@ QFont verdana(double points, bool bold = false, bool underline = false);
 QFont msSansSerif(double points, bool bold = false);
 
 // Puts the program's style in place once, before any window is shown: the platform's own style, with
-// one change. Qt's styles keep pictures of buttons, lists and scroll bars in QPixmapCache under keys
+// two changes. Qt's styles keep pictures of buttons, lists and scroll bars in QPixmapCache under keys
 // that include the identity of the palette they were drawn with. Each of our windows builds palettes
 // of its own, so each window made keys never used again, and Qt keeps every key it ever drops from the
 // cache: memory grew with every window shown. Drawing with one palette object per distinct set of
 // colours makes the keys repeat from window to window.
+// And Windows' own style takes a control's colours from the desktop theme unless the palette says the
+// program chose them, which a colour a box inherits from its window does not: every colour that is not
+// the platform's own is drawn as the program's.
 void useSteadyStyle();
 
 // A plain-text label with its name, font and accessible name set.
