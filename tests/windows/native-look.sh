@@ -13,7 +13,6 @@ if [ ! -x "$WINE" ]; then
     exit 77
 fi
 source "$(dirname "$0")/../e2e/lib.sh"
-E2E_NAME=native-look
 # The look under test is the platform's own, unscaled.
 unset QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR
 prefix=$WORK/prefix

@@ -1,13 +1,13 @@
 // Every window as the Windows style draws it: Qt's windows platform and the windowsvista style, as the
 // setup ships them, run under Wine on a private X server. The style paints many controls from the
 // desktop theme unless told that the program chose their colours; the colours the windows set must
-// still be the ones on screen.
+// still be the ones on screen. native-look.sh runs it with every window in turn, then with each window
+// alone (KESTRAV_LOOK_WINDOW), as the first one its program draws.
 #include "ShownWindow.h"
 
 #include "windows/Look.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -87,7 +87,7 @@ void TestNativeLook::cleanupTestCase() {
 
 void TestNativeLook::initTestCase() {
     look::useSteadyStyle();
-    QVERIFY(QGuiApplication::platformName() == QLatin1String("windows"));
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
     // The program's style wraps the platform's one; that one must be the style the setup ships, not a
     // built-in fallback.
     auto* steady = qobject_cast<QProxyStyle*>(QApplication::style());
@@ -200,16 +200,18 @@ void TestNativeLook::colours() {
     where = where.adjusted(3, 3, -3, -3);
     const QImage image = all.copy(where);
 
-    // Pictures of every window for a person to look at, when asked for.
+    // Pictures of every window for a person to look at, when asked for (a folder as Wine names it: Z:/...).
     const QString shots = qEnvironmentVariable("KESTRAV_LOOK_SHOTS");
     if (!shots.isEmpty())
-        all.save(QStringLiteral("%1/%2%3.png").arg(shots, window, page >= 0 ? QString::number(page) : QString()));
+        all.save(
+            QStringLiteral("%1/%2%3.png").arg(shots, window, page >= 0 ? QString::number(page) : QString()));
 
     if (!background.isEmpty())
         QCOMPARE(rgb(mostCommon(image)), background);
-    QVERIFY2(countOf(image, parseRgb(text)) >= 4,
-             qPrintable(QStringLiteral("%1: no text in %2, most common %3")
-                            .arg(control, text, rgb(mostCommon(image)))));
+    QVERIFY2(
+        countOf(image, parseRgb(text)) >= 4,
+        qPrintable(
+            QStringLiteral("%1: no text in %2, most common %3").arg(control, text, rgb(mostCommon(image)))));
 }
 
 QTEST_MAIN(TestNativeLook)
