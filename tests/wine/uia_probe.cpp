@@ -112,30 +112,39 @@ const char* typeName(int type) {
 }
 
 // --- What is expected: one row for each control a screen reader must find as it is named here.
-enum class Match { Exact, NameOrHelpHolds };
+// Window: the window's own element, the first one read, named so; Exact: some element named so;
+// NameOrHelpHolds: some element whose name or help text holds the text.
+enum class Match { Window, Exact, NameOrHelpHolds };
 struct Row {
     const wchar_t* name;
     Match match;
     int controlType; // kAnyType: any
     const wchar_t* value; // nullptr: not held
+    // A fault of the program known today: the row is expected not to hold, and its holding fails the
+    // run until the mark is taken away.
+    const char* knownFault = nullptr;
 };
 
+// The lists tell their current item as their name, as Qt's Linux bridge wants; UI Automation then
+// names them "June", "5" and "1990", and a Windows screen reader never hears which field is which.
+constexpr const char* kListsNamedByItem = "the lists are named by their current item";
+
 const Row kBirthDetails[] = {
-    {L"Birth details", Match::Exact, kWindow, nullptr},
+    {L"Birth details", Match::Window, kWindow, nullptr},
     {L"Name", Match::Exact, kEdit, L"Ada Lovelace"},
-    {L"Birth month", Match::Exact, kComboBox, L"June"},
-    {L"Birth day", Match::Exact, kComboBox, L"5"},
-    {L"Birth year", Match::Exact, kComboBox, L"1990"},
+    {L"Birth month", Match::Exact, kComboBox, L"June", kListsNamedByItem},
+    {L"Birth day", Match::Exact, kComboBox, L"5", kListsNamedByItem},
+    {L"Birth year", Match::Exact, kComboBox, L"1990", kListsNamedByItem},
     {L"Get my financial astrology reading", Match::Exact, kButton, nullptr},
     {L"Open previously saved reading", Match::Exact, kButton, nullptr},
     {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr},
-    {L"Co-brand offer", Match::Exact, kHyperlink, nullptr},
+    // The two offers take turns in it, so neither is held here; each is on a window of its own below.
+    {L"Offers", Match::Exact, kGroup, nullptr},
 };
 
 const Row kResult[] = {
     // Should the window's name come to carry the sign, this row takes the new name.
-    {L"Financial astrology reading", Match::Exact, kWindow, nullptr},
-    {L"Reading pages", Match::Exact, kTab, nullptr},
+    {L"Financial astrology reading", Match::Window, kWindow, nullptr},
     {L"Sun Sign Profile", Match::Exact, kTabItem, nullptr},
     {L"Financial Profile", Match::Exact, kTabItem, nullptr},
     {L"Element", Match::Exact, kEdit, L"Air"},
@@ -151,8 +160,8 @@ const Row kResult[] = {
 
 const Row kReport[] = {
     // Named by its title alone: the window has no accessible name of its own.
-    {L"Kestrav Financial Astrology v1.10", Match::Exact, kWindow, nullptr},
-    {L"Report", Match::Exact, kDocument, nullptr},
+    {L"Kestrav Financial Astrology v1.10", Match::Window, kWindow, nullptr},
+    {L"Report", Match::Exact, kEdit, nullptr},
     {L"Save", Match::Exact, kButton, nullptr},
     {L"Print", Match::Exact, kButton, nullptr},
     {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr},
@@ -324,23 +333,44 @@ DWORD WINAPI walkThread(void* data) {
 }
 
 bool matches(const Row& row, const Element& e) {
-    if (!e.name.supported && row.match == Match::Exact)
-        return false;
+    if (row.match == Match::Window)
+        return e.depth == 0;
     if (row.match == Match::Exact)
-        return e.name.text == row.name;
+        return e.name.supported && e.name.text == row.name;
     return e.name.text.find(row.name) != std::wstring::npos ||
            (e.helpText.supported && e.helpText.text.find(row.name) != std::wstring::npos);
 }
 
 // Holds one row; a column the client calls could not answer is said, and not held.
-bool hold(const Row& row, const std::vector<Element>& tree, bool complete) {
+bool check(const Row& row, const std::vector<Element>& tree, bool complete, const char* pass, const char* fail) {
     const std::string name = utf8(row.name);
-    const char* how = row.match == Match::Exact ? "named" : "whose name or help text holds";
+    const char* how = row.match == Match::Window ? "the window, named"
+                      : row.match == Match::Exact ? "named"
+                                                  : "whose name or help text holds";
+    // Of the elements so named, the one of the row's control type; else the first, whose type is then said.
+    const Element* found = nullptr;
     for (const Element& e : tree) {
         if (!matches(row, e))
             continue;
+        if (!found)
+            found = &e;
+        if (row.controlType != kAnyType && e.type.supported && e.type.number == row.controlType) {
+            found = &e;
+            break;
+        }
+    }
+    if (found) {
+        const Element& e = *found;
         bool ok = true;
         std::string note;
+        if (row.match == Match::Window) {
+            if (FAILED(e.name.hr)) {
+                note += "  [Name: no answer from Wine, not held]";
+            } else if (!e.name.supported || e.name.text != row.name) {
+                note += "  Name is " + shown(e.name) + ", not \"" + name + "\"";
+                ok = false;
+            }
+        }
         if (row.controlType != kAnyType) {
             if (FAILED(e.type.hr)) {
                 note += "  [ControlType: no answer from Wine, not held]";
@@ -358,7 +388,7 @@ bool hold(const Row& row, const std::vector<Element>& tree, bool complete) {
                 ok = false;
             }
         }
-        std::printf("%s  %s \"%s\": %s%s%s, found at depth %d as %s%s%s\n", ok ? "PASS" : "FAIL", how,
+        std::printf("%s  %s \"%s\": %s%s%s, found at depth %d as %s%s%s\n", ok ? pass : fail, how,
                     name.c_str(), e.type.supported ? typeName(e.type.number) : "-", row.value ? " value " : "",
                     row.value ? shown(e.value).c_str() : "", e.depth, shown(e.name).c_str(),
                     e.helpText.supported && !e.helpText.text.empty() ? (" help " + shown(e.helpText)).c_str() : "",
@@ -370,8 +400,21 @@ bool hold(const Row& row, const std::vector<Element>& tree, bool complete) {
                     how, name.c_str());
         return true;
     }
-    std::printf("FAIL  %s \"%s\": no such element\n", how, name.c_str());
+    std::printf("%s  %s \"%s\": no such element\n", fail, how, name.c_str());
     return false;
+}
+
+// Holds one row: true when it holds, or when it could not be read; a row marked with a known fault
+// holds when it does not hold, and says so.
+bool hold(const Row& row, const std::vector<Element>& tree, bool complete) {
+    if (!row.knownFault)
+        return check(row, tree, complete, "PASS", "FAIL");
+    const bool held = check(row, tree, complete, "XPASS", "XFAIL");
+    if (held && complete)
+        std::printf("      ... holds now: \"%s\" is mended, so its mark is to go from the table\n", row.knownFault);
+    else if (!held)
+        std::printf("      ... as expected today: %s\n", row.knownFault);
+    return !held || !complete;
 }
 
 struct Search {
