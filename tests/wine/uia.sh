@@ -29,7 +29,7 @@ probe() {
     reading="$WORK/uia-$1-$(basename "$RUNNING" .exe).txt"
     log "the $1 window of $(basename "$RUNNING") through UI Automation"
     wait_until 30 "the window of size $2" program_window "$2"
-    timeout $((120 * E2E_PATIENCE)) "$WINE" "$PROBE" "$1" "$2" walk $((10 * E2E_PATIENCE)) >"$reading" 2>&1 ||
+    timeout $((120 * E2E_PATIENCE)) "$WINE" "$PROBE" "$1" "$2" $((10 * E2E_PATIENCE)) >"$reading" 2>&1 ||
         status=$?
     cat "$reading"
     [ "$status" -eq 0 ] || FAILED+=("$1 of $(basename "$RUNNING") (probe exit code $status)")
@@ -76,11 +76,15 @@ focus_window "$REPORT_SIZE"
 shot_of "$REPORT_SIZE" report
 probe report "$REPORT_SIZE" || fail "the walk of the report window waits for ever"
 
-focus_window "$REPORT_SIZE"
-keys Escape
-wait_until 10 "the report window to close" not_shown program_window "$REPORT_SIZE"
-leave_through_exit_screen
-app_wait_exit 20
-[ "$APP_STATUS" -eq 0 ] || fail "$(basename "$RUNNING") ended with code $APP_STATUS"
+# The program itself leaves as usual. The twin is ended with the session: its way out is not what it is
+# for, and under Wine 8.0 it may not end after Wine's UI Automation threads have served it.
+if [ "$RUNNING" = "$APP" ]; then
+    focus_window "$REPORT_SIZE"
+    keys Escape
+    wait_until 10 "the report window to close" not_shown program_window "$REPORT_SIZE"
+    leave_through_exit_screen
+    app_wait_exit 20
+    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"
+fi
 [ ${#FAILED[@]} -eq 0 ] || fail "the UI Automation tree does not hold in: ${FAILED[*]}"
 log "passed; the probe's readings in $WORK, screenshots in $SHOTS"

@@ -2,10 +2,9 @@
 // program's windows through uiautomationcore's flat client calls (the calls a screen reader's UIA layer
 // makes underneath), prints every element it meets, and holds the tree against a literal table.
 //
-// Usage: uia_probe.exe WINDOW WIDTHxHEIGHT walk|root [SECONDS]
+// Usage: uia_probe.exe WINDOW WIDTHxHEIGHT [SECONDS]
 //   WINDOW        birth-details, result or report: which table to hold the tree against
 //   WIDTHxHEIGHT  the window's client size; all the program's windows have the same title
-//   walk          the window's element and everything below it; root: the window's element alone
 //   SECONDS       how long the first step below the window may take before the walk counts as blocked
 //                 (10 when not given)
 // Exit code 0 when every row that could be read holds, 1 when one does not, 2 when the window or the
@@ -443,13 +442,11 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     int width = 0, height = 0;
     int patience = 10;
-    if (argc < 4 || argc > 5 || std::sscanf(argv[2], "%dx%d", &width, &height) != 2 ||
-        (std::string(argv[3]) != "walk" && std::string(argv[3]) != "root") ||
-        (argc == 5 && std::sscanf(argv[4], "%d", &patience) != 1)) {
-        std::fprintf(stderr, "usage: uia_probe.exe birth-details|result|report WIDTHxHEIGHT walk|root [SECONDS]\n");
+    if (argc < 3 || argc > 4 || std::sscanf(argv[2], "%dx%d", &width, &height) != 2 ||
+        (argc == 4 && std::sscanf(argv[3], "%d", &patience) != 1)) {
+        std::fprintf(stderr, "usage: uia_probe.exe birth-details|result|report WIDTHxHEIGHT [SECONDS]\n");
         return 2;
     }
-    const bool walking = std::string(argv[3]) == "walk";
     const std::string window = argv[1];
     const Row* rows = nullptr;
     std::size_t count = 0;
@@ -500,22 +497,19 @@ int main(int argc, char** argv) {
     std::vector<Element> tree;
     read(uia, root, 0, tree);
     bool complete = false;
-    if (walking) {
-        Walk w{&uia, root, &tree, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-        HANDLE thread = CreateThread(nullptr, 0, walkThread, &w, 0, nullptr);
-        if (WaitForSingleObject(w.firstAnswer, static_cast<DWORD>(patience) * 1000) != WAIT_OBJECT_0) {
-            std::printf("CALL UiaNavigate(FirstChild) from the window's element -> no answer after %d s\n"
-                        "BLOCKED  the program does not answer the first step below its window; it may stay "
-                        "so: only the window's own element was read\n",
-                        patience);
-        } else {
-            WaitForSingleObject(thread, INFINITE);
-            complete = !w.failed;
-            if (w.failed)
-                std::printf("NOTE  the walk did not reach every element (see the CALL lines)\n");
-        }
+    // Lives to the end of the process: a walk that does not come back still holds it.
+    Walk w{&uia, root, &tree, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    HANDLE thread = CreateThread(nullptr, 0, walkThread, &w, 0, nullptr);
+    if (WaitForSingleObject(w.firstAnswer, static_cast<DWORD>(patience) * 1000) != WAIT_OBJECT_0) {
+        std::printf("CALL UiaNavigate(FirstChild) from the window's element -> no answer after %d s\n"
+                    "BLOCKED  the program does not answer the first step below its window; it may stay "
+                    "so: only the window's own element was read\n",
+                    patience);
     } else {
-        std::printf("NOTE  the window's own element alone, as asked\n");
+        WaitForSingleObject(thread, INFINITE);
+        complete = !w.failed;
+        if (w.failed)
+            std::printf("NOTE  the walk did not reach every element (see the CALL lines)\n");
     }
 
     std::printf("--- held against the table\n");
