@@ -22,6 +22,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <fcntl.h>
@@ -61,6 +62,7 @@ constexpr int kControlTypeProperty = 30003;
 constexpr int kNameProperty = 30005;
 constexpr int kAutomationIdProperty = 30011;
 constexpr int kHelpTextProperty = 30013;
+constexpr int kFullDescriptionProperty = 30159;
 constexpr int kValueProperty = 30045;
 
 // Control types, as UI Automation numbers them.
@@ -112,7 +114,7 @@ const char* typeName(int type) {
 
 // --- What is expected: one row for each control a screen reader must find as it is named here.
 // Window: the window's own element, the first one read, named so; Exact: some element named so;
-// NameOrHelpHolds: some element whose name or help text holds the text.
+// NameOrHelpHolds: some element whose name, help text or full description holds the text.
 enum class Match { Window, Exact, NameOrHelpHolds };
 struct Row {
     const wchar_t* name;
@@ -210,8 +212,13 @@ Property readProperty(const Client& uia, UiaNode node, int id, const char* what)
     VariantInit(&v);
     p.hr = uia.getPropertyValue(node, id, &v);
     if (FAILED(p.hr)) {
-        std::printf("CALL UiaGetPropertyValue(%s) -> HRESULT 0x%08lx\n", what,
-                    static_cast<unsigned long>(p.hr));
+        // Said once: Wine answers the same for every element.
+        static std::vector<int> said;
+        if (std::find(said.begin(), said.end(), id) == said.end()) {
+            said.push_back(id);
+            std::printf("CALL UiaGetPropertyValue(%s) -> HRESULT 0x%08lx (said once for all elements)\n", what,
+                        static_cast<unsigned long>(p.hr));
+        }
         return p;
     }
     if (V_VT(&v) == VT_BSTR) {
@@ -231,7 +238,7 @@ Property readProperty(const Client& uia, UiaNode node, int id, const char* what)
 
 struct Element {
     int depth;
-    Property name, type, value, automationId, helpText;
+    Property name, type, value, automationId, helpText, description;
 };
 
 std::string shown(const Property& p) {
@@ -240,6 +247,16 @@ std::string shown(const Property& p) {
     if (!p.supported)
         return "-";
     return "\"" + utf8(p.text) + "\"";
+}
+
+// The help text and full description, where there are any.
+std::string described(const Element& e) {
+    std::string out;
+    if (e.helpText.supported && !e.helpText.text.empty())
+        out += "  help " + shown(e.helpText);
+    if (e.description.supported && !e.description.text.empty())
+        out += "  description " + shown(e.description);
+    return out;
 }
 
 // The node one step from `from`, or nullptr when there is none there; every view of the tree (the raw
@@ -288,10 +305,10 @@ void read(const Client& uia, UiaNode node, int depth, std::vector<Element>& out)
     e.value = readProperty(uia, node, kValueProperty, "Value.Value");
     e.automationId = readProperty(uia, node, kAutomationIdProperty, "AutomationId");
     e.helpText = readProperty(uia, node, kHelpTextProperty, "HelpText");
-    std::printf("%*s%-9s %s  value %s  id %s%s%s\n", depth * 2, "",
+    e.description = readProperty(uia, node, kFullDescriptionProperty, "FullDescription");
+    std::printf("%*s%-9s %s  value %s  id %s%s\n", depth * 2, "",
                 e.type.supported ? typeName(e.type.number) : "-", shown(e.name).c_str(), shown(e.value).c_str(),
-                shown(e.automationId).c_str(), e.helpText.supported ? "  help " : "",
-                e.helpText.supported ? shown(e.helpText).c_str() : "");
+                shown(e.automationId).c_str(), described(e).c_str());
     if (e.type.supported && std::string(typeName(e.type.number)) == "?")
         std::printf("%*s(control type %d)\n", depth * 2, "", e.type.number);
     out.push_back(e);
@@ -337,7 +354,8 @@ bool matches(const Row& row, const Element& e) {
     if (row.match == Match::Exact)
         return e.name.supported && e.name.text == row.name;
     return e.name.text.find(row.name) != std::wstring::npos ||
-           (e.helpText.supported && e.helpText.text.find(row.name) != std::wstring::npos);
+           (e.helpText.supported && e.helpText.text.find(row.name) != std::wstring::npos) ||
+           (e.description.supported && e.description.text.find(row.name) != std::wstring::npos);
 }
 
 // Holds one row; a column the client calls could not answer is said, and not held.
@@ -345,7 +363,7 @@ bool check(const Row& row, const std::vector<Element>& tree, bool complete, cons
     const std::string name = utf8(row.name);
     const char* how = row.match == Match::Window ? "the window, named"
                       : row.match == Match::Exact ? "named"
-                                                  : "whose name or help text holds";
+                                                  : "whose name or description holds";
     // Of the elements so named, the one of the row's control type; else the first, whose type is then said.
     const Element* found = nullptr;
     for (const Element& e : tree) {
@@ -390,7 +408,7 @@ bool check(const Row& row, const std::vector<Element>& tree, bool complete, cons
         std::printf("%s  %s \"%s\": %s%s%s, found at depth %d as %s%s%s\n", ok ? pass : fail, how,
                     name.c_str(), e.type.supported ? typeName(e.type.number) : "-", row.value ? " value " : "",
                     row.value ? shown(e.value).c_str() : "", e.depth, shown(e.name).c_str(),
-                    e.helpText.supported && !e.helpText.text.empty() ? (" help " + shown(e.helpText)).c_str() : "",
+                    described(e).c_str(),
                     note.c_str());
         return ok;
     }
