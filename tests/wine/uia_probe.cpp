@@ -1,6 +1,6 @@
 // A UI Automation client of our own, run under Wine beside the Windows program: it reads one of the
-// program's windows through uiautomationcore's flat client calls (the calls a screen reader's UIA layer
-// makes underneath), prints every element it meets, and holds the tree against a literal table.
+// program's windows through uiautomationcore's flat client calls, prints every element it meets, and
+// holds the tree against a literal table.
 //
 // Usage: uia_probe.exe WINDOW WIDTHxHEIGHT [SECONDS]
 //   WINDOW        birth-details, result or report: which table to hold the tree against
@@ -11,15 +11,16 @@
 // calls are missing. A row below the window's element is held only when the walk got there; when the
 // program does not answer the first step, the probe says "BLOCKED" and does not wait for it.
 //
-// Wine 8 implements UiaNodeFromHandle, UiaNavigate, UiaGetPropertyValue, UiaHUiaNodeFromVariant and
-// UiaNodeRelease; calls such as UiaGetPatternProvider and UiaNodeFromFocus are stubs there that end the
-// process, and the COM client (IUIAutomation) is not there at all, so neither is used. Wine 8.0 answers
-// for the window's own element; a step below it (UiaNavigate) never returns from a Qt program, whose
-// providers ask for COM threading: the program's side of Wine registers the new element with a helper
-// thread of its own, which calls back into the program's UI thread while that thread waits for it. MinGW has neither
+// Wine 8.0 implements UiaNodeFromHandle, UiaNavigate, UiaGetPropertyValue, UiaHUiaNodeFromVariant and
+// UiaNodeRelease; UiaGetPatternProvider and UiaNodeFromFocus are only stubs there, and the COM client
+// (IUIAutomation) is not there at all, so none of those is used. Wine 8.0 answers for the window's own
+// element, but a step below it (UiaNavigate) never returns from a Qt program, whose providers ask for
+// COM threading: the program's side of Wine registers the new element with a helper thread of its own,
+// which calls back into the program's UI thread while that thread waits for it. MinGW has neither
 // declarations nor an import library for the client calls: they are declared here and looked up at run
 // time.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <oleauto.h>
 
 #include <algorithm>
@@ -83,33 +84,23 @@ constexpr int kPane = 50033;
 constexpr int kAnyType = 0;
 
 const char* typeName(int type) {
-    switch (type) {
-    case kButton: return "Button";
-    case kCheckBox: return "CheckBox";
-    case kComboBox: return "ComboBox";
-    case kEdit: return "Edit";
-    case kHyperlink: return "Hyperlink";
-    case kImage: return "Image";
-    case 50007: return "ListItem";
-    case 50008: return "List";
-    case 50009: return "Menu";
-    case kMenuBar: return "MenuBar";
-    case 50011: return "MenuItem";
-    case 50014: return "ScrollBar";
-    case kTab: return "Tab";
-    case kTabItem: return "TabItem";
-    case kText: return "Text";
-    case 50021: return "ToolBar";
-    case 50025: return "Custom";
-    case kGroup: return "Group";
-    case 50027: return "Thumb";
-    case kDocument: return "Document";
-    case kWindow: return "Window";
-    case kPane: return "Pane";
-    case 50037: return "TitleBar";
-    case 50038: return "Separator";
-    default: return "?";
-    }
+    static const struct {
+        int type;
+        const char* name;
+    } kNames[] = {
+        {kButton, "Button"},   {kCheckBox, "CheckBox"},   {kComboBox, "ComboBox"},
+        {kEdit, "Edit"},       {kHyperlink, "Hyperlink"}, {kImage, "Image"},
+        {50007, "ListItem"},   {50008, "List"},           {50009, "Menu"},
+        {kMenuBar, "MenuBar"}, {50011, "MenuItem"},       {50014, "ScrollBar"},
+        {kTab, "Tab"},         {kTabItem, "TabItem"},     {kText, "Text"},
+        {50021, "ToolBar"},    {50025, "Custom"},         {kGroup, "Group"},
+        {50027, "Thumb"},      {kDocument, "Document"},   {kWindow, "Window"},
+        {kPane, "Pane"},       {50037, "TitleBar"},       {50038, "Separator"},
+    };
+    for (const auto& known : kNames)
+        if (known.type == type)
+            return known.name;
+    return "?";
 }
 
 // --- What is expected: one row for each control a screen reader must find as it is named here.
@@ -119,7 +110,7 @@ enum class Match { Window, Exact, NameOrHelpHolds };
 struct Row {
     const wchar_t* name;
     Match match;
-    int controlType; // kAnyType: any
+    int controlType;      // kAnyType: any
     const wchar_t* value; // nullptr: not held
     // A fault of the program known today: the row is expected not to hold, and its holding fails the
     // run until the mark is taken away.
@@ -194,7 +185,8 @@ std::string utf8(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
                                          nullptr, nullptr);
     std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], size, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], size, nullptr,
+                        nullptr);
     return out;
 }
 
@@ -216,8 +208,8 @@ Property readProperty(const Client& uia, UiaNode node, int id, const char* what)
         static std::vector<int> said;
         if (std::find(said.begin(), said.end(), id) == said.end()) {
             said.push_back(id);
-            std::printf("CALL UiaGetPropertyValue(%s) -> HRESULT 0x%08lx (said once for all elements)\n", what,
-                        static_cast<unsigned long>(p.hr));
+            std::printf("CALL UiaGetPropertyValue(%s) -> HRESULT 0x%08lx (said once for all elements)\n",
+                        what, static_cast<unsigned long>(p.hr));
         }
         return p;
     }
@@ -307,8 +299,8 @@ void read(const Client& uia, UiaNode node, int depth, std::vector<Element>& out)
     e.helpText = readProperty(uia, node, kHelpTextProperty, "HelpText");
     e.description = readProperty(uia, node, kFullDescriptionProperty, "FullDescription");
     std::printf("%*s%-9s %s  value %s  id %s%s\n", depth * 2, "",
-                e.type.supported ? typeName(e.type.number) : "-", shown(e.name).c_str(), shown(e.value).c_str(),
-                shown(e.automationId).c_str(), described(e).c_str());
+                e.type.supported ? typeName(e.type.number) : "-", shown(e.name).c_str(),
+                shown(e.value).c_str(), shown(e.automationId).c_str(), described(e).c_str());
     if (e.type.supported && std::string(typeName(e.type.number)) == "?")
         std::printf("%*s(control type %d)\n", depth * 2, "", e.type.number);
     out.push_back(e);
@@ -359,9 +351,10 @@ bool matches(const Row& row, const Element& e) {
 }
 
 // Holds one row; a column the client calls could not answer is said, and not held.
-bool check(const Row& row, const std::vector<Element>& tree, bool complete, const char* pass, const char* fail) {
+bool check(const Row& row, const std::vector<Element>& tree, bool complete, const char* pass,
+           const char* fail) {
     const std::string name = utf8(row.name);
-    const char* how = row.match == Match::Window ? "the window, named"
+    const char* how = row.match == Match::Window  ? "the window, named"
                       : row.match == Match::Exact ? "named"
                                                   : "whose name or description holds";
     // Of the elements so named, the one of the row's control type; else the first, whose type is then said.
@@ -406,15 +399,15 @@ bool check(const Row& row, const std::vector<Element>& tree, bool complete, cons
             }
         }
         std::printf("%s  %s \"%s\": %s%s%s, found at depth %d as %s%s%s\n", ok ? pass : fail, how,
-                    name.c_str(), e.type.supported ? typeName(e.type.number) : "-", row.value ? " value " : "",
-                    row.value ? shown(e.value).c_str() : "", e.depth, shown(e.name).c_str(),
-                    described(e).c_str(),
-                    note.c_str());
+                    name.c_str(), e.type.supported ? typeName(e.type.number) : "-",
+                    row.value ? " value " : "", row.value ? shown(e.value).c_str() : "", e.depth,
+                    shown(e.name).c_str(), described(e).c_str(), note.c_str());
         return ok;
     }
     if (!complete) {
-        std::printf("NOT HELD  %s \"%s\": not among the elements read (the walk did not get below the window)\n",
-                    how, name.c_str());
+        std::printf(
+            "NOT HELD  %s \"%s\": not among the elements read (the walk did not get below the window)\n", how,
+            name.c_str());
         return true;
     }
     std::printf("%s  %s \"%s\": no such element\n", fail, how, name.c_str());
@@ -428,7 +421,8 @@ bool hold(const Row& row, const std::vector<Element>& tree, bool complete) {
         return check(row, tree, complete, "PASS", "FAIL");
     const bool held = check(row, tree, complete, "XPASS", "XFAIL");
     if (held && complete)
-        std::printf("      ... holds now: \"%s\" is mended, so its mark is to go from the table\n", row.knownFault);
+        std::printf("      ... holds now: \"%s\" is mended, so its mark is to go from the table\n",
+                    row.knownFault);
     else if (!held)
         std::printf("      ... as expected today: %s\n", row.knownFault);
     return !held || !complete;
@@ -444,8 +438,8 @@ BOOL CALLBACK consider(HWND hwnd, LPARAM data) {
     auto* search = reinterpret_cast<Search*>(data);
     wchar_t title[256] = {};
     RECT client{};
-    if (!IsWindowVisible(hwnd) || !GetWindowTextW(hwnd, title, 256) || std::wcscmp(title, search->title) != 0 ||
-        !GetClientRect(hwnd, &client))
+    if (!IsWindowVisible(hwnd) || !GetWindowTextW(hwnd, title, 256) ||
+        std::wcscmp(title, search->title) != 0 || !GetClientRect(hwnd, &client))
         return TRUE;
     if (client.right - client.left != search->width || client.bottom - client.top != search->height)
         return TRUE;
@@ -490,8 +484,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Client uia{};
-    if (!lookUp(dll, "UiaNodeFromHandle", uia.nodeFromHandle) | !lookUp(dll, "UiaNodeRelease", uia.nodeRelease) |
-        !lookUp(dll, "UiaGetPropertyValue", uia.getPropertyValue) | !lookUp(dll, "UiaNavigate", uia.navigate) |
+    if (!lookUp(dll, "UiaNodeFromHandle", uia.nodeFromHandle) |
+        !lookUp(dll, "UiaNodeRelease", uia.nodeRelease) |
+        !lookUp(dll, "UiaGetPropertyValue", uia.getPropertyValue) |
+        !lookUp(dll, "UiaNavigate", uia.navigate) |
         !lookUp(dll, "UiaHUiaNodeFromVariant", uia.nodeFromVariant) |
         !lookUp(dll, "UiaGetReservedNotSupportedValue", uia.notSupportedValue))
         return 2;
@@ -500,14 +496,15 @@ int main(int argc, char** argv) {
     Search search{L"Kestrav Financial Astrology v1.10", width, height, nullptr};
     EnumWindows(consider, reinterpret_cast<LPARAM>(&search));
     if (!search.found) {
-        std::printf("no shown window \"Kestrav Financial Astrology v1.10\" of client size %dx%d\n", width, height);
+        std::printf("no shown window \"Kestrav Financial Astrology v1.10\" of client size %dx%d\n", width,
+                    height);
         return 2;
     }
     UiaNode root = nullptr;
     const HRESULT hr = uia.nodeFromHandle(search.found, &root);
     if (FAILED(hr) || !root) {
-        std::printf("CALL UiaNodeFromHandle(window %p) -> HRESULT 0x%08lx\n", static_cast<void*>(search.found),
-                    static_cast<unsigned long>(hr));
+        std::printf("CALL UiaNodeFromHandle(window %p) -> HRESULT 0x%08lx\n",
+                    static_cast<void*>(search.found), static_cast<unsigned long>(hr));
         return 2;
     }
 
