@@ -159,10 +159,14 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        // Named by its current item, as Qt's Linux bridge and other toolkits there do; the field itself
-        // is said by the caption that labels the list.
-        if (t == QAccessible::Name || t == QAccessible::Value)
+        if (t == QAccessible::Value)
             return list()->currentText();
+#if defined(Q_OS_LINUX)
+        // Said there by the caption that labels the list, and its item by its value and text: a name
+        // besides was heard between the two ("Birth month January combo box January.").
+        if (t == QAccessible::Name)
+            return QString();
+#endif
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -273,6 +277,18 @@ QAccessibleInterface* comboBoxInterface(QObject* object) {
     return nullptr;
 }
 
+QAccessibleInterface* windowInterface(QObject* object) {
+    // A top-level window of ours that is neither a main window nor a dialog (the birth details, the exit
+    // screen): Qt tells it as a plain client area, and a screen reader said its name with no role.
+    // Only a window built straight on QWidget: a label or a text box shown as a window is still told
+    // as what it is.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && widget->windowType() == Qt::Window &&
+        widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 using Make = QAccessibleInterface* (*)(QObject*);
 
 // Each widget of ours with an interface of its own offers a maker; the first that takes the object
@@ -282,6 +298,7 @@ const Make kMakers[] = {
     &lineEditInterface,
     &comboBoxInterface,
     &captionInterface,
+    &windowInterface,
 };
 
 QAccessibleInterface* ownInterface(const QString&, QObject* object) {
