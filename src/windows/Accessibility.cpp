@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPointer>
 
+// Qt tells a selection of our own from 6.5 on.
+#define KESTRAV_LIST_SELECTION (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+
 namespace look {
 
 namespace {
@@ -132,7 +135,13 @@ private:
 // child), with its current item also as its text. A screen reader takes a list's value from its text
 // or from a selection, and Qt gives neither: the lists were heard as "Birth month combo box." with no
 // month. A new item is told as text inserted and selected, which a screen reader speaks at once.
-class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ComboBoxAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface
+#if KESTRAV_LIST_SELECTION
+    ,
+                           public QAccessibleSelectionInterface
+#endif
+{
 public:
     explicit ComboBoxAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
         QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& item) {
@@ -144,6 +153,10 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+#if KESTRAV_LIST_SELECTION
+        if (t == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(t);
     }
 
@@ -222,8 +235,38 @@ public:
         return QString();
     }
 
+#if KESTRAV_LIST_SELECTION
+    // QAccessibleSelectionInterface: the current item, chosen in the list. A screen reader that takes
+    // no inserted text from a list that cannot be typed in (Orca 48) speaks the new item from here.
+    int selectedItemCount() const override { return currentItem() ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedItems() const override {
+        QAccessibleInterface* item = currentItem();
+        return item ? QList<QAccessibleInterface*>{item} : QList<QAccessibleInterface*>{};
+    }
+    QAccessibleInterface* selectedItem(int selectionIndex) const override {
+        return selectionIndex == 0 ? currentItem() : nullptr;
+    }
+    bool isSelected(QAccessibleInterface* childItem) const override {
+        return childItem && childItem == currentItem();
+    }
+    bool select(QAccessibleInterface*) override { return false; }
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+#endif
+
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+#if KESTRAV_LIST_SELECTION
+    QAccessibleInterface* currentItem() const {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list()->view());
+        QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+        if (!table || list()->currentIndex() < 0)
+            return nullptr;
+        return table->cellAt(list()->currentIndex(), list()->modelColumn());
+    }
+#endif
 };
 
 // The property that ties a caption to what it labels.
