@@ -131,10 +131,11 @@ private:
     QString shown() const { return box()->echoMode() == QLineEdit::Normal ? box()->text() : QString(); }
 };
 
-// A drop-down list, told as Qt tells it on Linux (named by its current item, its list as its one
-// child), with its current item also as its text. A screen reader takes a list's value from its text
-// or from a selection, and Qt gives neither: the lists were heard as "Birth month combo box." with no
-// month. A new item is told as text inserted and selected, which a screen reader speaks at once.
+// A drop-down list, its list as its one child, with its current item as its value and as its text. A
+// screen reader takes a list's value from its text or from a selection, and Qt gives neither: the lists
+// were heard as "Birth month combo box." with no month. On Linux it is named only by the caption that
+// labels it (Qt names it by its item there, which Orca 48 said between caption and value). A new item
+// is told as text inserted and selected, which a screen reader speaks at once.
 class ComboBoxAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface
 #if KESTRAV_LIST_SELECTION
