@@ -391,12 +391,24 @@ private slots:
         QCOMPARE(iface->childCount(), 1);
         QVERIFY(iface->state().expandable);
         QVERIFY(iface->state().collapsed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        // Its item is also told as the one chosen in its list, where a reader looks when it moves.
+        QAccessibleSelectionInterface* chosen = iface->selectionInterface();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->selectedItemCount(), 1);
+        QVERIFY(chosen->selectedItem(0));
+        QCOMPARE(chosen->selectedItem(0)->text(QAccessible::Name), first);
+#endif
 
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentText(), next);
         QCOMPARE(iface->text(QAccessible::Value), next);
         QCOMPARE(text->text(0, text->characterCount()), next);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QVERIFY(chosen->selectedItem(0));
+        QCOMPARE(chosen->selectedItem(0)->text(QAccessible::Name), next);
+#endif
     }
 
     void resultFields_data() {
