@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPointer>
 
+// Qt tells a selection of our own from 6.5 on.
+#define KESTRAV_LIST_SELECTION (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0))
+
 namespace look {
 
 namespace {
@@ -128,11 +131,18 @@ private:
     QString shown() const { return box()->echoMode() == QLineEdit::Normal ? box()->text() : QString(); }
 };
 
-// A drop-down list, told as Qt tells it on Linux (named by its current item, its list as its one
-// child), with its current item also as its text. A screen reader takes a list's value from its text
-// or from a selection, and Qt gives neither: the lists were heard as "Birth month combo box." with no
-// month. A new item is told as text inserted and selected, which a screen reader speaks at once.
-class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A drop-down list, its list as its one child, with its current item as its value and as its text. A
+// screen reader takes a list's value from its text or from a selection, and Qt gives neither: the lists
+// were heard as "Birth month combo box." with no month. On Linux it is named only by the caption that
+// labels it (Qt names it by its item there, which Orca 48 said between caption and value). A new item
+// is told as text inserted and selected, which a screen reader speaks at once.
+class ComboBoxAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface
+#if KESTRAV_LIST_SELECTION
+    ,
+                           public QAccessibleSelectionInterface
+#endif
+{
 public:
     explicit ComboBoxAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {
         QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& item) {
@@ -144,6 +154,10 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+#if KESTRAV_LIST_SELECTION
+        if (t == QAccessible::SelectionInterface)
+            return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(t);
     }
 
@@ -159,10 +173,14 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        // Named by its current item, as Qt's Linux bridge and other toolkits there do; the field itself
-        // is said by the caption that labels the list.
-        if (t == QAccessible::Name || t == QAccessible::Value)
+        if (t == QAccessible::Value)
             return list()->currentText();
+#if defined(Q_OS_LINUX)
+        // Said there by the caption that labels the list, and its item by its value and text: a name
+        // besides was heard between the two ("Birth month January combo box January.").
+        if (t == QAccessible::Name)
+            return QString();
+#endif
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -218,8 +236,38 @@ public:
         return QString();
     }
 
+#if KESTRAV_LIST_SELECTION
+    // QAccessibleSelectionInterface: the current item, chosen in the list. A screen reader that takes
+    // no inserted text from a list that cannot be typed in (Orca 48) speaks the new item from here.
+    int selectedItemCount() const override { return currentItem() ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedItems() const override {
+        QAccessibleInterface* item = currentItem();
+        return item ? QList<QAccessibleInterface*>{item} : QList<QAccessibleInterface*>{};
+    }
+    QAccessibleInterface* selectedItem(int selectionIndex) const override {
+        return selectionIndex == 0 ? currentItem() : nullptr;
+    }
+    bool isSelected(QAccessibleInterface* childItem) const override {
+        return childItem && childItem == currentItem();
+    }
+    bool select(QAccessibleInterface*) override { return false; }
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+#endif
+
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+
+#if KESTRAV_LIST_SELECTION
+    QAccessibleInterface* currentItem() const {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list()->view());
+        QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+        if (!table || list()->currentIndex() < 0)
+            return nullptr;
+        return table->cellAt(list()->currentIndex(), list()->modelColumn());
+    }
+#endif
 };
 
 // The property that ties a caption to what it labels.
@@ -273,6 +321,18 @@ QAccessibleInterface* comboBoxInterface(QObject* object) {
     return nullptr;
 }
 
+QAccessibleInterface* windowInterface(QObject* object) {
+    // A top-level window of ours that is neither a main window nor a dialog (the birth details, the exit
+    // screen): Qt tells it as a plain client area, and a screen reader said its name with no role.
+    // Only a window built straight on QWidget: a label or a text box shown as a window is still told
+    // as what it is.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && widget->windowType() == Qt::Window &&
+        widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 using Make = QAccessibleInterface* (*)(QObject*);
 
 // Each widget of ours with an interface of its own offers a maker; the first that takes the object
@@ -282,6 +342,7 @@ const Make kMakers[] = {
     &lineEditInterface,
     &comboBoxInterface,
     &captionInterface,
+    &windowInterface,
 };
 
 QAccessibleInterface* ownInterface(const QString&, QObject* object) {

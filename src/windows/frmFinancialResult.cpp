@@ -120,7 +120,6 @@ frmFinancialResult::frmFinancialResult(const Reading& reading, Desktop& desktop,
     setObjectName(QStringLiteral("frmFinancialResult"));
     setWindowTitle(WindowCaption());
     setWindowIcon(look::programIcon());
-    setAccessibleName(QStringLiteral("Financial astrology reading"));
     setFont(look::verdana(8.25));
 
     auto* central = new QWidget(this);
@@ -158,6 +157,9 @@ frmFinancialResult::frmFinancialResult(const Reading& reading, Desktop& desktop,
 void frmFinancialResult::createMenus() {
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    // A menu is told by its window title, which a drop-down has none of; without a name, opening it
+    // by its key was heard as its first item alone.
+    mnuFile->setAccessibleName(QStringLiteral("File"));
     connect(menuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print")), &QAction::triggered,
             this, &frmFinancialResult::cmdPrint_Click);
     connect(menuItem(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back")), &QAction::triggered, this,
@@ -168,6 +170,7 @@ void frmFinancialResult::createMenus() {
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->setAccessibleName(QStringLiteral("Help"));
     connect(menuItem(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
             &QAction::triggered, this, [this] { OpenHelpPage(desktop_); });
     connect(menuItem(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
@@ -225,7 +228,8 @@ void frmFinancialResult::createSignPanel(QWidget* central) {
     famousCaption->setFont(look::verdana(8.25, true));
     famousCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     famousCaption->setGeometry(look::px(180), look::px(3240), look::px(1860), look::px(4050 - 3240));
-    txtFamousPersons = textBox(QStringLiteral("txtFamousPersons"), QStringLiteral("Famous personalities"),
+    // Named as its caption reads, so that a reader saying both the caption and the name says it once.
+    txtFamousPersons = textBox(QStringLiteral("txtFamousPersons"), famousCaption->text(),
                                look::rect(2070, 3326, 4455, 645), p);
     // Tied to its box: a screen reader otherwise reads a caption tied to nothing as soon as the focus
     // enters the panel, before the first field.
@@ -339,6 +343,10 @@ void frmFinancialResult::Form_Load() {
         picSign->setAccessibleName(QString::fromStdString(kSignNames[n - 1]));
         picSign->show();
     }
+    // The answer, heard as the window opens before any field: the sign is drawn big beside the fields,
+    // but only the window's name is told on arrival.
+    setAccessibleName(r.StarSign.empty() ? QStringLiteral("Financial astrology reading")
+                                         : QStringLiteral("Financial astrology reading: ") + qs(r.StarSign));
 
     txtFinancialProfile->setPlainText(qs(r.FinancialProfile));
 

@@ -6,6 +6,7 @@
 #include "windows/frmAbout.h"
 #include "windows/frmSave.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,11 @@ int exitScreensOnScreen() {
     for (QWidget* w : QApplication::topLevelWidgets())
         count += qobject_cast<frmExitScreen*>(w) && w->isVisible() ? 1 : 0;
     return count;
+}
+// The name a screen reader says for a window.
+QString spokenName(QWidget* window) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+    return iface ? iface->text(QAccessible::Name) : QString();
 }
 } // namespace
 
@@ -211,6 +217,8 @@ private slots:
         p.proceed(QStringLiteral("Ann"), QStringLiteral("July"), QStringLiteral("25"),
                   QStringLiteral("1980"));
         QPointer<frmFinancialResult> result = p.app.resultWindow();
+        // The window is heard by the sign of its reading as it opens.
+        QCOMPARE(spokenName(result), QStringLiteral("Financial astrology reading: Leo"));
         result->findChild<QTabBar*>(QStringLiteral("TS"))->setCurrentIndex(1);
         if (byMenu)
             result->findChild<QAction*>(QStringLiteral("mnuBack"))->trigger();
@@ -238,6 +246,7 @@ private slots:
                      static_cast<QWidget*>(tabs));
         }
         QCOMPARE(p.app.reading().StarSign, std::string("Pisces"));
+        QCOMPARE(spokenName(p.app.resultWindow()), QStringLiteral("Financial astrology reading: Pisces"));
         QVERIFY(!p.app.exitScreen());
         QCOMPARE(exitScreensOnScreen(), 0);
         QVERIFY(p.endCodes.isEmpty());
@@ -411,6 +420,7 @@ private slots:
         QVERIFY(p.app.resultWindow());
         QCOMPARE(p.app.reading().Name, std::string("Lee"));
         QCOMPARE(p.app.reading().StarSign, std::string("Scorpio"));
+        QCOMPARE(spokenName(p.app.resultWindow()), QStringLiteral("Financial astrology reading: Scorpio"));
         QTRY_VERIFY(!p.app.mainWindow());
         QVERIFY(!p.app.exitScreen());
     }

@@ -9,14 +9,17 @@ Usage:
                                        FROM and has gone quiet, then checks what it said; prints the
                                        utterances, and on failure why. HEARD: the utterances that must
                                        be heard once each, in this order, ";" between; one ending in
-                                       "*" stands for any utterance that starts so. NOT_HEARD: words that
+                                       "*" stands for any utterance that starts so, and one tagged
+                                       "[48] " only for that Orca (ORCA_VERSION, its major number); a
+                                       final period is not held. NOT_HEARD: words that
                                        no utterance may hold, ";" between. The step before ended at
                                        byte LATE: what Orca said after that is held against its
                                        LATE_NOT_HEARD too, in case it came late. The byte where this step
                                        ends is written to END_FILE.
 
 Orca writes its log through a terminal, so each line is there as soon as it is written. A step is over
-when every expected utterance has come and the log has been still for a second (Orca has nothing more
+when every expected utterance has come and the log has been still for a second (Orca 48's timer that
+clears a cache every two seconds does not count) (Orca has nothing more
 to say about the key); when something is missing, once the log has been still for five seconds, or
 after SECONDS. Exit code 0 when all is as expected, 1 otherwise.
 """
@@ -66,8 +69,16 @@ def utterances(text):
     return out
 
 
+def unpaused(text):
+    """An utterance without the period of its final pause, which Orca 48 leaves off some (a window, a
+    panel) where Orca 43 says it."""
+    return text[:-1] if text.endswith(".") else text
+
+
 def matches(phrase, said):
-    return said.startswith(phrase[:-1]) if phrase.endswith("*") else said == phrase
+    if phrase.endswith("*"):
+        return said.startswith(phrase[:-1])
+    return unpaused(said) == unpaused(phrase)
 
 
 def core(text):
@@ -106,8 +117,26 @@ def problems(heard, not_heard, said):
     return found
 
 
+# "[48] words": words that only that version of Orca says (ORCA_VERSION, its major number); the others
+# have their own, or nothing, in its place.
+TAGGED = re.compile(r"^\[(\d+)\]\s*(.*)$", re.S)
+
+
 def split(arg):
-    return [part.strip() for part in arg.split(";") if part.strip()]
+    version = os.environ.get("ORCA_VERSION", "")
+    out = []
+    for part in arg.split(";"):
+        part = part.strip()
+        tagged = TAGGED.match(part)
+        if tagged:
+            part = tagged.group(2).strip() if tagged.group(1) == version else ""
+        if part:
+            out.append(part)
+    return out
+
+
+# A line Orca logs every two seconds whatever happens (Orca 48).
+TICK = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - GENERATOR: Clearing cache\.[ \t\r]*(?:\n|$)", re.M)
 
 
 def step(log, start, seconds, heard, not_heard, late, late_not_heard, end_file):
@@ -116,10 +145,11 @@ def step(log, start, seconds, heard, not_heard, late, late_not_heard, end_file):
     size, still_since = -1, time.monotonic()
     while True:
         now = time.monotonic()
-        new_size = os.path.getsize(log)
+        text = read_from(log, start)
+        new_size = len(TICK.sub("", text))
         if new_size != size:
             size, still_since = new_size, now
-        said = utterances(read_from(log, start))
+        said = utterances(text)
         still = now - still_since
         if all_heard(heard, said) and still >= QUIET:
             break
@@ -140,8 +170,13 @@ def step(log, start, seconds, heard, not_heard, late, late_not_heard, end_file):
     return 1 if found else 0
 
 
+# What Orca logs once it listens: Orca 43 and Orca 48 word it differently.
+READY = ("ORCA: Startup complete", "ORCA: Starting Atspi main event loop")
+
+
 def ready(log):
-    return 0 if "ORCA: Startup complete" in read_from(log, 0) else 1
+    text = read_from(log, 0)
+    return 0 if any(line in text for line in READY) else 1
 
 
 def main(argv):

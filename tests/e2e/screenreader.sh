@@ -17,17 +17,15 @@ if ! command -v orca >/dev/null; then
     exit 77
 fi
 
-# The table holds Orca 43's words (Debian 12). Later Orcas word, time and start things otherwise, so
-# they are not held against it; the test says so rather than fail on wording.
-orca_version=$(timeout 20 orca --version 2>/dev/null | grep -Eo '^[0-9]+' | head -n 1 || true)
-if [ "$orca_version" != 43 ]; then
-    echo "SKIP: the table holds what Orca 43 says; this is Orca ${orca_version:-of an unknown version}"
-    exit 77
-fi
+# The table below holds what Orca says on Debian 12 (Orca 43) and Debian 13 (Orca 48); where the two
+# word something differently, each version's words are tagged with it ("[48] ...").
+ORCA_VERSION=$(timeout 20 orca --version 2>/dev/null | grep -Eo '[0-9]+' | head -n 1 || true)
+export ORCA_VERSION
 
 source "$(dirname "$0")/lib.sh"
 e2e_start screenreader "$2"
 HEARD="$E2E_PYTHON $E2E_DIR/orca_heard.py"
+READING_FILE="$WORK/aquarius.zod"
 
 # Orca reads its settings from the test's own home. It speaks through no speech server (so no speech
 # synthesiser and no sound device are needed; what it would say is still logged), shows no braille,
@@ -58,6 +56,10 @@ setsid script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$ORCA
 E2E_PIDS+=($!)
 wait_until 30 "Orca to start" $HEARD ready "$ORCA_LOG"
 
+# A window of the program's, by its name, that is shown and active (the file dialogs hold no control of
+# ours to tell them by).
+top_active() { a11y | awk -F'\t' -v n="$1" '$1 == 1 && $3 == n && index($4, "showing") && index($4, "active")' | grep . >/dev/null; }
+
 # The windows, told apart by a control each holds; "-" for none (the program is not started yet).
 window_has_focus() {
     case $1 in
@@ -65,15 +67,17 @@ window_has_focus() {
     result) result_active ;;
     report) window_active "push button" "Save" ;;
     about) window_active "push button" "OK" ;;
+    save) top_active "Save Your Zodiac Signs Result ...." ;;
+    open) top_active "Select the source file" ;;
     exit) window_active "push button" "Refer A Friend Now" ;;
     -) true ;;
     esac
 }
 
 # What entering the money page says, heard twice in the walk below: the panel, each attribute with its
-# caption in one utterance, then the profile box.
-MONEY_PAGE=$(cat <<'EOF'
-Financial Profile panel. ; \
+# caption (in one utterance after the panel's; Orca 48 says them with the panel's name, and the role
+# last), then the profile box.
+ATTRIBUTES=$(cat <<'EOF'
 Financial Planning: You may not be an expert but you manage money well. \
 No Worry: You do tend to think about your future at times. \
 Pacts & Contracts: You are very bad at making contracts with people. \
@@ -85,27 +89,42 @@ Money- minded: You may not be very money minded. \
 Trustworthy: You may not always be careful with money. \
 Risks: You believe in taking risks to increase your investments. \
 Hoard: You may hoard for the future. \
-Spendthrift: You may not be a big spender but do your bit. ; \
-Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.*
+Spendthrift: You may not be a big spender but do your bit.
 EOF
 )
+MONEY_PAGE="[43] Financial Profile panel. ; [43] $ATTRIBUTES ; [48] Financial Profile $ATTRIBUTES panel ; \\
+Financial profile read only text. ; Financial matters don't figure highly in the priority list of most Aquarians.*"
 
 # One row a step: the window that has the focus when the keys are pressed | the keys ("start" starts
 # the program, a text in double quotes is typed) | what Orca then says, every utterance once and in
 # this order ("*" at the end: an utterance starting so) | words it must not say. ";" between them.
 # A line ending in a backslash goes on at the start of the next (so the table holds no other backslash).
-# Orca's words are its own: a period where it pauses, "combo box", "read only text", "link".
-# Ada Lovelace, born on 1 February 1900 (the month list moved down by one): an Aquarius.
+# Orca's words are its own: a period where it pauses (not held at the end of an utterance), "combo
+# box", "read only text", "link". Where Orca 43 (Debian 12) and Orca 48 (Debian 13) word a thing
+# differently, each one's words are tagged with its version: Orca 48 says "button" for "push button",
+# a list's name and value in one utterance, a tab row by its current tab ("page tab"), and some panels
+# by their name alone.
+# Ada Lovelace, born on 1 February 1900 (the month list moved down by one): an Aquarius, saved to a file
+# from the report. Then Back, and Grace Hopper, born on 1 December 1900 (the month list's last item): a
+# Sagittarius; then Back, and the saved file opened again: the Aquarius once more. Each reading is heard
+# by its own sign as its window opens, and not by the one before.
+# Orca 48 takes a new window for the active one when the key that opened it is let go, before Qt's
+# event for the window comes, and then says the window only as the context of the control that has the
+# focus: by its name alone ("Financial astrology reading: Aquarius*"), or, for a tab, not at all (the
+# reading opened from the file dialog). And as the menu closes for About, Qt gives the focus back to
+# the result window before the about box takes it; Orca 48 follows that late focus and says the box a
+# second time, so its words are not held there.
 STEPS=$(cat <<'EOF'
--      | start          | Birth details. ; Personal Details panel. ; Name text. |
+-      | start          | Birth details frame. ; Personal Details panel. ; Name text. |
 main   | "Ada Lovelace" |  |
-main   | Tab            | Birth month combo box. ; January. | Birth Day combo box
+main   | Tab            | [43] Birth month combo box. ; [43] January. ; [48] Birth month combo box January. | Birth Day combo box ; January combo box
 main   | Down           | February |
-main   | Tab            | Birth day combo box. ; 1. | 1 combo box
-main   | Tab            | Birth year combo box. ; 1900. | 1900 combo box
-main   | Tab            | Get my financial astrology reading push button. |
-main   | space          | Financial astrology reading frame. ; Sun Sign Profile page tab list. |
-result | Tab            | Sun Sign Profile panel. ; Element read only text. ; Air. | Ai selected ; Famous Personalities Born Under this Sign
+main   | Tab            | [43] Birth day combo box. ; [43] 1. ; [48] Birth day combo box 1. | 1 combo box
+main   | Tab            | [43] Birth year combo box. ; [43] 1900. ; [48] Birth year combo box 1900. | 1900 combo box
+main   | Tab            | [43] Get my financial astrology reading push button. ; [48] Get my financial astrology reading button. |
+main   | space          | [43] Financial astrology reading: Aquarius frame. ; [43] Sun Sign Profile page tab list. ; \
+                          [48] Financial astrology reading: Aquarius* ; [48] Sun Sign Profile page tab. |
+result | Tab            | Sun Sign Profile panel. ; Element read only text. ; Air. | Ai selected ; Famous Personalities Born Under this Sign ; Aquarius
 result | Tab            | Ruling Planet read only text. ; Uranus and Saturn. | Uranus and Satur selected
 result | Tab            | Lucky Number read only text. ; 1, 7. | 1,  selected
 result | Tab            | Lucky Color read only text. ; Violet. | Viole selected
@@ -113,42 +132,59 @@ result | Tab            | Lucky Day read only text. ; Wednesday. | Wednesda sele
 result | Tab            | Compatibility read only text. ; Taurus & Virgo. | Taurus & Virg selected
 result | Tab            | BirthStone read only text. ; Amethyst. | Amethys selected
 result | Tab            | Quality read only text. ; Fixed. | Fixe selected
-result | Tab            | Famous Personalities Born Under this Sign read only text. ; Abraham Lincoln, Charles Darwin,* |
+result | Tab            | Famous Personalities Born Under this Sign read only text. ; Abraham Lincoln, Charles Darwin,* | Famous personalities
 result | Tab            | Positive Traits read only text. ; You are magnetic in nature* |
 result | Tab            | Negative Traits read only text. ; You do not make friends very easily* |
-result | Tab            | Print push button. |
-result | Tab            | Exit push button. |
-result | Tab            | Back push button. |
+result | Tab            | [43] Print push button. ; [48] Print button. |
+result | Tab            | [43] Exit push button. ; [48] Exit button. |
+result | Tab            | [43] Back push button. ; [48] Back button. |
 result | Tab            | Visit the discussion board link. | label
-result | Tab            | Offer panel. ; Co-brand offer link. | label
-result | ctrl+Tab       | Financial Profile page tab list. |
+result | Tab            | [43] Offer panel. ; [48] Offer ; Co-brand offer link. | label
+result | ctrl+Tab       | [43] Financial Profile page tab list. ; [48] Financial Profile page tab. |
 result | Tab            | @MONEY_PAGE@ |
-result | ctrl+Tab       | Sun Sign Profile page tab list. |
+result | ctrl+Tab       | [43] Sun Sign Profile page tab list. ; [48] Sun Sign Profile page tab. |
 result | ctrl+Next      | Financial Profile page tab. |
 result | ctrl+Prior     | Sun Sign Profile page tab. |
 result | ctrl+shift+Tab | Financial Profile page tab. |
 result | Tab            | @MONEY_PAGE@ |
-result | Tab            | Print push button. |
+result | Tab            | [43] Print push button. ; [48] Print button. |
 result | space          | Kestrav Financial Astrology v1.10 dialog. ; Report read only text. ; Name: Ada Lovelace. |
-report | Tab            | Save push button. |
-report | Tab            | Print push button. |
-report | Escape         | Financial astrology reading frame. ; Print push button. |
+report | Tab            | [43] Save push button. ; [48] Save button. |
+report | Tab            | [43] Print push button. ; [48] Print button. |
+report | alt+s          |  |
+save   | "@FILE@"       |  |
+save   | Return         |  |
+report | Escape         | [43] Financial astrology reading: Aquarius frame. ; [43] Print push button. ; \
+                          [48] Financial astrology reading: Aquarius* ; [48] Print button. |
 result | alt+h          | Online Help. |
-result | a              | Kestrav Financial Astrology v1.10 dialog Kestrav Financial Astrology finds your financial profile based on your sun sign.* ; OK push button. |
+result | a              | [43] Kestrav Financial Astrology v1.10 dialog Kestrav Financial Astrology finds your financial profile based on your sun sign.* ; \
+                          [43] OK push button. ; [48] OK button. |
 about  | Tab            | Click here to visit www.velmorasoftwares.example link. | label
 about  | Tab            | Click here for more details link. | label
-about  | Tab            | OK push button. |
-about  | space          | Financial astrology reading frame. ; Print push button. |
-result | alt+x          | Kestrav Financial Astrology v1.10. ; Click Here To Visit www.velmorasoftwares.example Now check box not checked. |
-exit   | Tab            | Exit push button. |
+about  | Tab            | [43] OK push button. ; [48] OK button. |
+about  | space          | [43] Financial astrology reading: Aquarius frame. ; [43] Print push button. ; \
+                          [48] Financial astrology reading: Aquarius* ; [48] Print button. |
+result | alt+b          | Birth details frame. ; Personal Details panel. ; Name text. |
+main   | "Grace Hopper" |  |
+main   | Tab            | [43] Birth month combo box. ; [43] January. ; [48] Birth month combo box January. |
+main   | End            | December |
+main   | alt+g          | [43] Financial astrology reading: Sagittarius frame. ; [43] Sun Sign Profile page tab list. ; \
+                          [48] Financial astrology reading: Sagittarius* ; [48] Sun Sign Profile page tab. | Aquarius
+result | alt+b          | Birth details frame. ; Personal Details panel. ; Name text. |
+main   | alt+o          |  |
+open   | "@FILE@"       |  |
+open   | Return         | [43] Financial astrology reading: Aquarius frame. ; [43] Sun Sign Profile page tab list. ; \
+                          [48] Sun Sign Profile page tab. | Sagittarius
+result | alt+x          | Kestrav Financial Astrology v1.10 frame. ; Click Here To Visit www.velmorasoftwares.example Now check box not checked. |
+exit   | Tab            | [43] Exit push button. ; [48] Exit button. |
 exit   | Tab            | Your Name text. |
 exit   | Tab            | Your Email Address text. |
 exit   | Tab            | Friend's Name text. |
 exit   | Tab            | Friend's Email Address text. |
-exit   | Tab            | Refer A Friend Now push button. |
-exit   | Tab            | Download Velmora Softwares panel. ; Click Here To Visit Velmora Softwares link. | label
+exit   | Tab            | [43] Refer A Friend Now push button. ; [48] Refer A Friend Now button. |
+exit   | Tab            | [43] Download Velmora Softwares panel. ; [48] Download Velmora Softwares ; Click Here To Visit Velmora Softwares link. | label
 exit   | Tab            | Click Here To Visit www.velmorasoftwares.example Now check box not checked. |
-exit   | Tab            | Exit push button. |
+exit   | Tab            | [43] Exit push button. ; [48] Exit button. |
 exit   | space          |  |
 EOF
 )
@@ -178,7 +214,7 @@ while IFS="|" read -u 3 window pressed heard not_heard; do
     fi
     late=$(cat "$WORK/step-end")
     late_not_heard=$not_heard
-done 3<<<"${STEPS//@MONEY_PAGE@/"$MONEY_PAGE"}"
+done 3< <(STEPS=${STEPS//@MONEY_PAGE@/"$MONEY_PAGE"}; printf '%s\n' "${STEPS//@FILE@/"$READING_FILE"}")
 
 app_wait_exit 20
 [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"

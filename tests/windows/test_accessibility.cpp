@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QtTest>
 
@@ -32,6 +33,75 @@ QStringList labelsOf(QAccessibleInterface* iface) {
             labels << label->text(QAccessible::Name);
     }
     return labels;
+}
+
+
+// A role as a screen reader words it.
+QString roleWord(QAccessibleInterface* iface) {
+    switch (iface->role()) {
+    case QAccessible::Window:
+        return QStringLiteral("frame");
+    case QAccessible::Dialog:
+        return QStringLiteral("dialog");
+    case QAccessible::Grouping:
+        return QStringLiteral("panel");
+    case QAccessible::PushButton:
+        return QStringLiteral("push button");
+    case QAccessible::CheckBox:
+        return QStringLiteral("check box");
+    case QAccessible::ComboBox:
+        return QStringLiteral("combo box");
+    case QAccessible::EditableText:
+        return iface->state().readOnly ? QStringLiteral("read only text") : QStringLiteral("text");
+    case QAccessible::Link:
+        return QStringLiteral("link");
+    case QAccessible::PageTabList:
+        return QStringLiteral("page tab list");
+    case QAccessible::PageTab:
+        return QStringLiteral("page tab");
+    case QAccessible::PopupMenu:
+        return QStringLiteral("menu");
+    case QAccessible::MenuItem:
+        return QStringLiteral("menu item");
+    default:
+        return QStringLiteral("role %1").arg(int(iface->role()));
+    }
+}
+
+// What a reader says of an object it lands on: "role: name = value". The name is the object's own or,
+// with none, its caption's; a caption that says something else than the name would be heard besides
+// it, and is shown so ("(and caption ...)"). A long value is cut to its start here, to keep the
+// tables short.
+QString heard(QAccessibleInterface* iface) {
+    QString name = iface->text(QAccessible::Name);
+    const QStringList labels = labelsOf(iface);
+    QString extra;
+    for (const QString& label : labels) {
+        if (name.isEmpty())
+            name = label;
+        else if (label != name)
+            extra += QStringLiteral(" (and caption %1)").arg(label);
+    }
+    QString value = iface->text(QAccessible::Value);
+    if (iface->role() == QAccessible::CheckBox)
+        value = iface->state().checked ? QStringLiteral("checked") : QStringLiteral("not checked");
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (value.size() > 40)
+        value = value.left(40) + QStringLiteral("...");
+    QString line = roleWord(iface) + QStringLiteral(": ") + name;
+    if (!value.isEmpty())
+        line += QStringLiteral(" = ") + value;
+    return line + extra;
+}
+
+// The panels (group boxes) an object lies in, outermost first.
+QList<QObject*> panelsAround(QAccessibleInterface* iface) {
+    QList<QObject*> panels;
+    for (QAccessibleInterface* up = iface->parent(); up; up = up->parent()) {
+        if (up->role() == QAccessible::Grouping)
+            panels.prepend(up->object());
+    }
+    return panels;
 }
 
 } // namespace
@@ -100,6 +170,176 @@ private slots:
         QCOMPARE(accessible(&link)->text(QAccessible::Name), QStringLiteral("Read the manual"));
     }
 
+    void heardWalk_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("walk");
+        // Ada Lovelace, born 12 January 1975: Capricorn.
+        QTest::newRow("birth details") << "frmMain" << 0
+                                       << QStringList{"frame: Birth details",
+                                                      "panel: Personal Details",
+                                                      "text: Name",
+                                                      "combo box: Birth month = January",
+                                                      "combo box: Birth day = 1",
+                                                      "combo box: Birth year = 1900",
+                                                      "push button: Get my financial astrology reading",
+                                                      "push button: Open previously saved reading",
+                                                      "link: Visit the discussion board",
+                                                      "panel: Offers",
+                                                      "link: Co-brand offer"};
+        QTest::newRow("result, sign page")
+            << "frmFinancialResult" << 0
+            << QStringList{"frame: Financial astrology reading: Capricorn",
+                           "page tab list: Sun Sign Profile",
+                           "panel: Sun Sign Profile",
+                           "read only text: Element = Earth",
+                           "read only text: Ruling Planet = Saturn",
+                           "read only text: Lucky Number = 8, 2",
+                           "read only text: Lucky Color = Brown",
+                           "read only text: Lucky Day = Saturday",
+                           "read only text: Compatibility = Taurus & Virgo",
+                           "read only text: BirthStone = Garnet",
+                           "read only text: Quality = Cardinal",
+                           "read only text: Famous Personalities Born Under this Sign = Elvis Presley, Martin "
+                           "Luther King Jr., M...",
+                           "read only text: Positive Traits = You are people with a traditional frame ...",
+                           "read only text: Negative Traits = You are very rigid in nature and not eas...",
+                           "push button: Print",
+                           "push button: Exit",
+                           "push button: Back",
+                           "link: Visit the discussion board",
+                           "panel: Offer",
+                           "link: Co-brand offer"};
+        QTest::newRow("result, money page")
+            << "frmFinancialResult" << 1
+            << QStringList{"frame: Financial astrology reading: Capricorn",
+                           "page tab list: Financial Profile",
+                           "panel: Financial Profile",
+                           "read only text: Financial profile = The Capricorn is an extremely efficient ...",
+                           "push button: Print",
+                           "push button: Exit",
+                           "push button: Back",
+                           "link: Visit the discussion board",
+                           "panel: Offer",
+                           "link: Co-brand offer"};
+        QTest::newRow("report") << "frmSave" << 0
+                                << QStringList{"dialog: Kestrav Financial Astrology v1.10",
+                                               "read only text: Report = Name: Ada Lovelace   Report Generated By...",
+                                               "push button: Save",
+                                               "push button: Print",
+                                               "link: Visit the discussion board",
+                                               "link: Full-brand offer"};
+        QTest::newRow("about") << "frmAbout" << 0
+                               << QStringList{"dialog: Kestrav Financial Astrology v1.10",
+                                              "push button: OK",
+                                              "link: Click here to visit www.velmorasoftwares.example",
+                                              "link: Click here for more details"};
+        QTest::newRow("exit screen")
+            << "frmExitScreen" << 0
+            << QStringList{"frame: Kestrav Financial Astrology v1.10",
+                           "check box: Click Here To Visit www.velmorasoftwares.example Now = not checked",
+                           "push button: Exit",
+                           "panel: Refer A Friend",
+                           "text: Your Name",
+                           "text: Your Email Address",
+                           "text: Friend's Name",
+                           "text: Friend's Email Address",
+                           "push button: Refer A Friend Now",
+                           "panel: Download Velmora Softwares",
+                           "link: Click Here To Visit Velmora Softwares"};
+    }
+    // The walk a screen reader user takes by Tab through each window, as the reader is told it: the
+    // window, then at each stop the panels entered and the control by its role, name and value, in
+    // order, round to the first stop.
+    void heardWalk() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QStringList, walk);
+        ShownWindow shown(window);
+        if (auto* tabs = shown.find<QTabBar>(QStringLiteral("TS")))
+            tabs->setCurrentIndex(page);
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        QStringList said{heard(accessible(shown.window.get()))};
+        QList<QObject*> panels;
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first);
+        for (QWidget* at = first;;) {
+            QAccessibleInterface* iface = accessible(at);
+            const QList<QObject*> around = panelsAround(iface);
+            for (QObject* panel : around) {
+                if (!panels.contains(panel))
+                    said << heard(accessible(panel));
+            }
+            panels = around;
+            said << heard(iface);
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            if (at == first || said.size() > 40)
+                break;
+        }
+        QCOMPARE(said.join(QLatin1Char('\n')), walk.join(QLatin1Char('\n')));
+    }
+
+    void menuKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstItem");
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << "mnuFile"
+                               << "File"
+                               << "Print";
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << "mnuHelp"
+                               << "Help"
+                               << "Online Help";
+    }
+    // A menu opened by its key is told by its own name, its first item current.
+    void menuKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        QFETCH(QString, firstItem);
+        ShownWindow shown(QStringLiteral("frmFinancialResult"));
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        auto* dropDown = shown.find<QMenu>(menu);
+        QVERIFY(!dropDown->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(dropDown->isVisible());
+        QAccessibleInterface* iface = accessible(dropDown);
+        QCOMPARE(iface->role(), QAccessible::PopupMenu);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY(dropDown->activeAction());
+        QCOMPARE(dropDown->activeAction()->text().remove(QLatin1Char('&')), firstItem);
+        QCOMPARE(iface->child(0)->text(QAccessible::Name), firstItem);
+        QTest::keyClick(dropDown, Qt::Key_Escape);
+        QTRY_VERIFY(!dropDown->isVisible());
+    }
+
+    void linkMouse_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("releasedInside");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("left click") << int(Qt::LeftButton) << true << 1;
+        QTest::newRow("right click") << int(Qt::RightButton) << true << 0;
+        QTest::newRow("middle click") << int(Qt::MiddleButton) << true << 0;
+        QTest::newRow("pressed, then let go outside") << int(Qt::LeftButton) << false << 0;
+    }
+    // A link follows a left click on it, as a link does; another button, or a press taken off the link
+    // before it is let go, follows nothing.
+    void linkMouse() {
+        QFETCH(int, button);
+        QFETCH(bool, releasedInside);
+        QFETCH(int, opened);
+        ShownWindow shown(QStringLiteral("frmFinancialResult"));
+        auto* link = shown.find<QWidget>(QStringLiteral("Label61"));
+        const QPoint inside = link->rect().center();
+        const QPoint outside(link->width() + 20, link->height() / 2);
+        QTest::mousePress(link, Qt::MouseButton(button), {}, inside);
+        QTest::mouseRelease(link, Qt::MouseButton(button), {}, releasedInside ? inside : outside);
+        QCOMPARE(shown.desktop.openedUrls.size(), opened);
+    }
+
     void birthLists_data() {
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("caption");
@@ -119,7 +359,7 @@ private slots:
                               << "1901";
     }
     // Each list is labelled by one caption that says its field, drawn nowhere; it tells its current
-    // item as its name, value and text, also once the arrow keys have picked another. (That the new item
+    // item as its value and text, also once the arrow keys have picked another. (That the new item
     // is announced is heard in the screen-reader test: offscreen, Qt sends no accessibility events.)
     void birthLists() {
         QFETCH(QString, object);
@@ -137,7 +377,13 @@ private slots:
         auto* label = qobject_cast<QLabel*>(relations.first().first->object());
         QVERIFY(label);
         QVERIFY(!label->isVisible());
-        QCOMPARE(iface->text(QAccessible::Name), first);
+#if defined(Q_OS_LINUX)
+        // Said there by its caption alone: a name besides is said between caption and value.
+        const QString ownName;
+#else
+        const QString ownName = caption;
+#endif
+        QCOMPARE(iface->text(QAccessible::Name), ownName);
         QCOMPARE(iface->text(QAccessible::Value), first);
         QAccessibleTextInterface* text = iface->textInterface();
         QVERIFY(text);
@@ -145,12 +391,24 @@ private slots:
         QCOMPARE(iface->childCount(), 1);
         QVERIFY(iface->state().expandable);
         QVERIFY(iface->state().collapsed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        // Its item is also told as the one chosen in its list, where a reader looks when it moves.
+        QAccessibleSelectionInterface* chosen = iface->selectionInterface();
+        QVERIFY(chosen);
+        QCOMPARE(chosen->selectedItemCount(), 1);
+        QVERIFY(chosen->selectedItem(0));
+        QCOMPARE(chosen->selectedItem(0)->text(QAccessible::Name), first);
+#endif
 
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentText(), next);
         QCOMPARE(iface->text(QAccessible::Value), next);
         QCOMPARE(text->text(0, text->characterCount()), next);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QVERIFY(chosen->selectedItem(0));
+        QCOMPARE(chosen->selectedItem(0)->text(QAccessible::Name), next);
+#endif
     }
 
     void resultFields_data() {
