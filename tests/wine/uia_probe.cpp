@@ -117,16 +117,12 @@ struct Row {
     const char* knownFault = nullptr;
 };
 
-// The lists tell their current item as their name, as Qt's Linux bridge wants; UI Automation then
-// names them "June", "5" and "1990", and a Windows screen reader never hears which field is which.
-constexpr const char* kListsNamedByItem = "the lists are named by their current item";
-
 const Row kBirthDetails[] = {
     {L"Birth details", Match::Window, kWindow, nullptr},
     {L"Name", Match::Exact, kEdit, L"Ada Lovelace"},
-    {L"Birth month", Match::Exact, kComboBox, L"June", kListsNamedByItem},
-    {L"Birth day", Match::Exact, kComboBox, L"5", kListsNamedByItem},
-    {L"Birth year", Match::Exact, kComboBox, L"1990", kListsNamedByItem},
+    {L"Birth month", Match::Exact, kComboBox, L"June"},
+    {L"Birth day", Match::Exact, kComboBox, L"5"},
+    {L"Birth year", Match::Exact, kComboBox, L"1990"},
     {L"Get my financial astrology reading", Match::Exact, kButton, nullptr},
     {L"Open previously saved reading", Match::Exact, kButton, nullptr},
     {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr},
@@ -135,8 +131,8 @@ const Row kBirthDetails[] = {
 };
 
 const Row kResult[] = {
-    // Should the window's name come to carry the sign, this row takes the new name.
-    {L"Financial astrology reading", Match::Window, kWindow, nullptr},
+    // The sign, heard as the window opens.
+    {L"Financial astrology reading: Gemini", Match::Window, kWindow, nullptr},
     {L"Sun Sign Profile", Match::Exact, kTabItem, nullptr},
     {L"Financial Profile", Match::Exact, kTabItem, nullptr},
     {L"Element", Match::Exact, kEdit, L"Air"},
