@@ -4,9 +4,11 @@
 # Stages exactly what the program loads: the .exe, the DLLs it imports (followed through the Qt DLLs and
 # plugins), the plugins Qt loads at run time for this program (the Windows platform, the Windows style,
 # JPEG for the sign pictures) and a qt.conf that points Qt at them. The icons are inside the .exe.
-# Usage: packaging/windows/make-installer.sh [--version VERSION] [--extra PATH=FILE]... BUILD_DIR QT_DIR OUT_DIR
+# Usage: packaging/windows/make-installer.sh [--version VERSION] [--extra PATH=FILE]... [--quick] BUILD_DIR QT_DIR OUT_DIR
 #   --version  the version the setup installs and names itself by (default: the project's, from CMakeLists.txt)
 #   --extra    ships FILE too, as PATH (relative, with /) in the program folder
+#   --quick    compresses with zlib instead of solid LZMA: a bigger setup made in a fraction of the time,
+#              for tries
 #   BUILD_DIR  the cross build holding kestrav-financial-astrology.exe
 #   QT_DIR     Qt for Windows (its bin/ holds the Qt and compiler run-time DLLs, plugins/ the plugins)
 #   OUT_DIR    where the setup, the zip and their staging folder go
@@ -15,15 +17,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 usage() {
-    echo "usage: $0 [--version VERSION] [--extra PATH=FILE]... BUILD_DIR QT_DIR OUT_DIR" >&2
+    echo "usage: $0 [--version VERSION] [--extra PATH=FILE]... [--quick] BUILD_DIR QT_DIR OUT_DIR" >&2
     exit 2
 }
 version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 extras=()
+compression=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --version) [ $# -ge 2 ] || usage; version=$2; shift 2 ;;
     --extra) [ $# -ge 2 ] && [[ $2 == ?*=?* ]] || usage; extras+=("$2"); shift 2 ;;
+    --quick) compression=("-XSetCompressor /FINAL zlib"); shift ;;
     --*) usage ;;
     *) break ;;
     esac
@@ -127,7 +131,7 @@ folders=$(cd "$app" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C so
 
 installed_kb=$(du -sk "$app" | cut -f1)
 rm -f "$out_dir/$setup_name"
-makensis -V2 -NOCD -DSTAGE="$stage" -DOUTFILE="$out_dir/$setup_name" -DVERSION="$version" \
+makensis -V2 -NOCD "${compression[@]}" -DSTAGE="$stage" -DOUTFILE="$out_dir/$setup_name" -DVERSION="$version" \
     -DINSTALLED_KB="$installed_kb" "$here/installer.nsi"
 
 # The portable zip: the program folder as setup fills it, but for the uninstaller and its file list.

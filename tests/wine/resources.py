@@ -3,15 +3,18 @@
 
     manifest ID: the manifest with its white space between tags dropped and runs of spaces made one
     icon-group ID: WIDTHxHEIGHT/BITS ... (the sizes the group offers, in its own order)
+    icon-data ID: a digest of the group's pictures, as resources.py --ico FILE.ico prints it for an icon file
     fixed-version: FILE PRODUCT (from the binary part of the version information)
     version KEY: VALUE (the strings of the version information, with the table's language and code page)
 
-Usage: resources.py FILE.exe
+Usage: resources.py FILE.exe | --ico FILE.ico
 """
+import hashlib
 import re
 import struct
 import sys
 
+RT_ICON = 3
 RT_ICON_GROUP = 14
 RT_VERSION = 16
 RT_MANIFEST = 24
@@ -102,8 +105,25 @@ def fixed_version(data):
                                         pms >> 16, pms & 0xFFFF, pls >> 16, pls & 0xFFFF)
 
 
+def digest(pictures):
+    return hashlib.sha256(b"".join(hashlib.sha256(p).digest() for p in pictures)).hexdigest()
+
+
+def ico_digest(data):
+    count = struct.unpack_from("<H", data, 4)[0]
+    pictures = []
+    for i in range(count):
+        size, offset = struct.unpack_from("<II", data, 6 + 16 * i + 8)
+        pictures.append(data[offset:offset + size])
+    return digest(pictures)
+
+
 def main():
+    if sys.argv[1] == "--ico":
+        print(ico_digest(open(sys.argv[2], "rb").read()))
+        return
     image = Image(open(sys.argv[1], "rb").read())
+    icons = {name: data for kind, name, _language, data in image.resources() if kind == RT_ICON}
     for kind, name, _language, data in sorted(image.resources(), key=lambda r: (str(r[0]), str(r[1]))):
         if kind == RT_MANIFEST:
             text = data.decode("utf-8-sig")
@@ -117,6 +137,8 @@ def main():
                 width, height, _colours, _reserved, _planes, bits = struct.unpack_from("<BBBBHH", data, 6 + 14 * i)
                 sizes.append("%dx%d/%d" % (width or 256, height or 256, bits))
             print("icon-group %s: %s" % (name, " ".join(sizes)))
+            ids = [struct.unpack_from("<H", data, 6 + 14 * i + 12)[0] for i in range(count)]
+            print("icon-data %s: %s" % (name, digest(icons.get(i, b"") for i in ids)))
         elif kind == RT_VERSION:
             print("fixed-version: %s" % fixed_version(data))
             for path, value in version_blocks(data):
