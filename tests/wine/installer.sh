@@ -7,7 +7,9 @@
 #  3. the program closed, the new setup upgrades in place: one Add/Remove entry with 1.10, exactly the new
 #     files, the user's settings and reading file untouched, nothing in the other mode's places;
 #  4. a reading opened through the file type starts the new program, which loads its DLLs and plugins
-#     from its own folder only;
+#     from its own folder only; for the current user, the setup run again by hand while it runs asks to
+#     close it: Cancel ends it with 10, Retry asks again while the program runs and installs once it is
+#     closed, and the Finish page starts the program;
 #  5. a silent uninstall leaves the prefix as it was, but for the user's settings.
 # Wine runs every program as an administrator, so what rights the setup asks for is held by the test of
 # its manifest (resources.sh); here the per-user setup must simply stay out of the machine's places.
@@ -200,8 +202,107 @@ expected_loaded=$(grep -E '\.(dll|exe)$' <<<"$NEW_FILES" | grep -v '^uninstall.e
 done | LC_ALL=C sort)
 [ "$loaded" = "$expected_loaded" ] ||
     fail "the program loaded other files than it ships: $(diff <(echo "$expected_loaded") <(echo "$loaded") | grep '^[<>]' | tr '\n' ' ')"
-leave_through_exit_screen
-wine_wait_idle 60
+
+# The setup's own windows: the wizard and, over it, its questions (smaller), all with the same title (which
+# ends in a space on the pages between Welcome and Finish).
+setup_windows() { xdotool search --onlyvisible --name "^Kestrav Financial Astrology Setup ?\$" 2>/dev/null | grep .; }
+# wizard_window: the largest of them.
+wizard_window() {
+    local id geometry WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(setup_windows); do
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
+        echo "$((WIDTH * HEIGHT)) $id"
+    done | sort -n | tail -n 1 | cut -d" " -f2 | grep .
+}
+question_window() { setup_windows | grep -v -x -F "$(wizard_window)" | head -n 1 | grep .; }
+question_is_new() { local id; id=$(question_window) && [ "$id" != "$1" ]; }
+# import waits for a click when it is given no window, so it is given one or not run.
+wizard_look() {
+    local id
+    id=$(wizard_window) || return 1
+    timeout 10 import -window "$id" png:- 2>/dev/null | md5sum | cut -d" " -f1
+}
+look_differs() { [ "$(wizard_look)" != "$1" ]; }
+# The colour at one point of the side picture that the Welcome and Finish pages show, and no other page.
+side_picture() {
+    local id
+    id=$(wizard_window) || return 1
+    timeout 10 import -window "$id" -crop 1x1+30+150 +repage txt:- 2>/dev/null | sed -n 2p | awk '{print $3}'
+}
+side_picture_is() { [ "$(side_picture)" = "$1" ]; }
+focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$("$1")" ]; }
+focus() { act_until "focus on the setup's $1" 'timeout 10 xdotool windowactivate --sync "$('"$1"')"' focused "$1"; }
+# next_page: Return on the wizard (its default button), then waits until another page shows.
+next_page() {
+    local look
+    focus wizard_window
+    look=$(wizard_look)
+    act_until "the setup's next page" 'keys Return' look_differs "$look"
+}
+# setup_by_hand: starts the setup with no switch and goes Welcome, Licence, Choose Users, Choose Install
+# Location, Install, as a user does with the default choices; SETUP_PID is its process.
+setup_by_hand() {
+    "$WINE" "$SETUP" >>"$WORK/setup.log" 2>&1 &
+    SETUP_PID=$!
+    E2E_PIDS+=("$SETUP_PID")
+    wait_until 30 "the setup's window" wizard_window
+    shot setup-welcome "$(wizard_window)"
+    WELCOME_SIDE=$(side_picture)
+    local page
+    for page in licence users folder; do
+        next_page
+        shot "setup-$page" "$(wizard_window)"
+    done
+    focus wizard_window
+    keys Return
+}
+# setup_ended CODE: waits for the setup started by hand to end with CODE.
+setup_ended() {
+    local status=0
+    wait_until 60 "the setup to end" not_running "$SETUP_PID"
+    wait "$SETUP_PID" || status=$?
+    [ "$status" -eq "$1" ] || fail "the setup ended with $status, not $1"
+}
+
+if [ "$MODE" = user ]; then
+    log "the setup by hand while the program runs: it asks to close it; Cancel ends it with 10"
+    setup_by_hand
+    wait_until 30 "the question to close the program" question_window
+    shot setup-program-running "$(question_window)"
+    focus question_window
+    keys Escape
+    setup_ended 10
+    expect_files "$NEW_FILES" "after Cancel"
+
+    log "again: Retry while it runs asks again; closed, Retry installs and Finish starts the program"
+    setup_by_hand
+    wait_until 30 "the question to close the program" question_window
+    question=$(question_window)
+    focus question_window
+    keys Return
+    wait_until 30 "the question again" question_is_new "$question"
+    leave_through_exit_screen
+    focus question_window
+    keys Return
+    wait_until 60 "the question to go" not_shown question_window
+    # Installed, the setup moves on to its Finish page by itself.
+    wait_until 60 "the Finish page" side_picture_is "$WELCOME_SIDE"
+    shot setup-finish "$(wizard_window)"
+    expect_files "$NEW_FILES" "after the setup by hand"
+    focus wizard_window
+    keys Return
+    setup_ended 0
+    # Started by the Finish page: the birth-details window.
+    focus_window "$MAIN_SIZE"
+    keys alt+F4
+    focus_window "$EXIT_SIZE"
+    act_until "end of the program after Exit" 'keys alt+x' no_program_window
+    wine_wait_idle 60
+else
+    leave_through_exit_screen
+    wine_wait_idle 60
+fi
 
 log "silent uninstall"
 # As Add/Remove Programs runs it: the uninstaller copies itself out of the folder and runs from there.
