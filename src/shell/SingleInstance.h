@@ -40,6 +40,8 @@ public:
     RunningMark& operator=(const RunningMark&) = delete;
 
 private:
+#ifdef Q_OS_WIN
     void* session_ = nullptr;
     void* global_ = nullptr;
+#endif
 };
