@@ -2,12 +2,16 @@
 #include "MakerHost.h"
 #include "app/Application.h"
 #include "shell/QtDesktop.h"
+#include "shell/SingleInstance.h"
 #include "windows/Look.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
+    // From the first moment to the last: even a second copy that only says it is already running keeps
+    // the program's files in use.
+    const RunningMark running;
     QApplication app(argc, argv);
     // The settings store is addressed by this name.
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());

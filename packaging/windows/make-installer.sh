@@ -1,33 +1,56 @@
 #!/usr/bin/env bash
-# Builds KestravFinancialAstrology-1.10-setup.exe from a Windows build of the program.
+# Builds KestravFinancialAstrology-VERSION-setup.exe and, beside it, KestravFinancialAstrology-VERSION-portable.zip
+# (the same files in one folder, to run from anywhere without installing) from a Windows build of the program.
 # Stages exactly what the program loads: the .exe, the DLLs it imports (followed through the Qt DLLs and
 # plugins), the plugins Qt loads at run time for this program (the Windows platform, the Windows style,
 # JPEG for the sign pictures) and a qt.conf that points Qt at them. The icons are inside the .exe.
-# Usage: packaging/windows/make-installer.sh BUILD_DIR QT_DIR OUT_DIR
+# Usage: packaging/windows/make-installer.sh [--version VERSION] [--extra PATH=FILE]... [--quick] BUILD_DIR QT_DIR OUT_DIR
+#   --version  the version the setup installs and names itself by (default: the project's, from CMakeLists.txt)
+#   --extra    ships FILE too, as PATH (relative, with /) in the program folder
+#   --quick    compresses with zlib instead of solid LZMA: a bigger setup made in a fraction of the time,
+#              for tries
 #   BUILD_DIR  the cross build holding kestrav-financial-astrology.exe
 #   QT_DIR     Qt for Windows (its bin/ holds the Qt and compiler run-time DLLs, plugins/ the plugins)
-#   OUT_DIR    where the setup and its staging folder go
+#   OUT_DIR    where the setup, the zip and their staging folder go
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-    echo "usage: $0 BUILD_DIR QT_DIR OUT_DIR" >&2
-    exit 2
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
+usage() {
+    echo "usage: $0 [--version VERSION] [--extra PATH=FILE]... [--quick] BUILD_DIR QT_DIR OUT_DIR" >&2
+    exit 2
+}
+version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+extras=()
+compression=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --version) [ $# -ge 2 ] || usage; version=$2; shift 2 ;;
+    --extra) [ $# -ge 2 ] && [[ $2 == ?*=?* ]] || usage; extras+=("$2"); shift 2 ;;
+    --quick) compression=("-XSetCompressor /FINAL zlib"); shift ;;
+    --*) usage ;;
+    *) break ;;
+    esac
+done
+[ $# -eq 3 ] || usage
+# Windows' version fields hold numbers: MAJOR.MINOR.
+[[ $version =~ ^[0-9]+\.[0-9]+$ ]] || { echo "$0: the version must be MAJOR.MINOR, not \"$version\"" >&2; exit 2; }
 build_dir=$(cd "$1" && pwd)
 qt_dir=$(cd "$2" && pwd)
 mkdir -p "$3"
 out_dir=$(cd "$3" && pwd)
 exe=kestrav-financial-astrology.exe
-setup_name=KestravFinancialAstrology-1.10-setup.exe
+setup_name=KestravFinancialAstrology-$version-setup.exe
+zip_name=KestravFinancialAstrology-$version-portable.zip
+# The one folder inside the zip.
+zip_folder="Kestrav Financial Astrology $version"
 # Loaded by name at run time, so no import table names them: the platform and the style Qt picks on
 # Windows, and the JPEG reader (the sign pictures are JPEG files; the icons are PNG, which Qt reads itself).
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
 
 objdump=x86_64-w64-mingw32-objdump
 strip=x86_64-w64-mingw32-strip
-for tool in makensis "$objdump" "$strip"; do
+for tool in makensis "$objdump" "$strip" cmake; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/deps.sh windows installs it)" >&2; exit 1; }
 done
 [ -f "$build_dir/$exe" ] || { echo "$0: no $exe in $build_dir" >&2; exit 1; }
@@ -65,6 +88,11 @@ while [ ${#queue[@]} -gt 0 ]; do
     done < <("$objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r')
 done
 
+for extra in "${extras[@]}"; do
+    mkdir -p "$(dirname "$app/${extra%%=*}")"
+    cp "${extra#*=}" "$app/${extra%%=*}"
+done
+
 # Without it Qt also looks for plugins in ..\plugins beside the install folder, which may hold another
 # program's plugins.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\n' >"$app/qt.conf"
@@ -81,30 +109,37 @@ awk '!NF { if (held != "") print held "\r"; held = ""; print "\r"; next }
      { held = ""; print line "\r" }
      END { if (held != "") print held "\r" }' "$source_dir/LICENSE" >"$stage/setup/license.txt"
 
-# The file lists of setup and uninstaller, from the staged tree: the uninstaller removes exactly what
-# setup wrote, folders deepest first, each only when empty.
+# What setup writes, from the staged tree; and the list it leaves in the program folder, which the next
+# setup and the uninstaller remove exactly: files, then folders deepest first (each removed only when
+# empty), Windows paths relative to the program folder, Windows line ends.
+files=$(cd "$app" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+folders=$(cd "$app" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort -r)
 {
-    (cd "$app" && find . -type f | sed 's|^\./||' | sort) | while read -r rel; do
+    while read -r rel; do
         dir=$(dirname "$rel")
         win_dir=$([ "$dir" = . ] && echo '$INSTDIR' || echo "\$INSTDIR\\${dir//\//\\}")
         [ "$win_dir" = "${last_dir:-}" ] || printf 'SetOutPath "%s"\n' "$win_dir"
         last_dir=$win_dir
         printf 'File "%s/%s"\n' "$app" "$rel"
-    done
+    done <<<"$files"
     echo 'SetOutPath "$INSTDIR"'
 } >"$stage/setup/install-files.nsh"
 {
-    (cd "$app" && find . -type f | sed 's|^\./||' | sort) | while read -r rel; do
-        printf 'Delete "$INSTDIR\\%s"\n' "${rel//\//\\}"
-    done
-    (cd "$app" && find . -mindepth 1 -type d | sed 's|^\./||' | sort -r) | while read -r rel; do
-        printf 'RMDir "$INSTDIR\\%s"\n' "${rel//\//\\}"
-    done
-} >"$stage/setup/uninstall-files.nsh"
+    while read -r rel; do printf '%s\r\n' "${rel//\//\\}"; done <<<"$files"
+    [ -z "$folders" ] || while read -r rel; do printf '%s\\\r\n' "${rel//\//\\}"; done <<<"$folders"
+} >"$stage/setup/installed-files.txt"
 
 installed_kb=$(du -sk "$app" | cut -f1)
 rm -f "$out_dir/$setup_name"
-makensis -V2 -NOCD -DSTAGE="$stage" -DOUTFILE="$out_dir/$setup_name" -DINSTALLED_KB="$installed_kb" \
-    "$here/installer.nsi"
+makensis -V2 -NOCD "${compression[@]}" -DSTAGE="$stage" -DOUTFILE="$out_dir/$setup_name" -DVERSION="$version" \
+    -DINSTALLED_KB="$installed_kb" "$here/installer.nsi"
+
+# The portable zip: the program folder as setup fills it, but for the uninstaller and its file list.
+rm -rf "$stage/zip" "$out_dir/$zip_name"
+mkdir -p "$stage/zip"
+cp -a "$app" "$stage/zip/$zip_folder"
+(cd "$stage/zip" && cmake -E tar cf "$out_dir/$zip_name" --format=zip "$zip_folder")
+
 echo "==> $out_dir/$setup_name ($(du -k "$out_dir/$setup_name" | cut -f1) KB), installs:"
-(cd "$app" && find . -type f | sed 's|^\./|    |' | sort)
+sed 's|^|    |' <<<"$files"
+echo "==> $out_dir/$zip_name ($(du -k "$out_dir/$zip_name" | cut -f1) KB)"

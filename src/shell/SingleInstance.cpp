@@ -5,6 +5,14 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 QString SingleInstance::defaultLockPath() {
 #ifdef Q_OS_WIN
     // Windows has no runtime folder (Qt answers the profile folder itself): the lock goes with the
@@ -47,3 +55,21 @@ bool SingleInstance::acquire() {
 bool SingleInstance::holdsLock() const {
     return lock_ && lock_->isLocked();
 }
+
+#ifdef Q_OS_WIN
+// The setup (installer.nsi) looks for exactly these names.
+RunningMark::RunningMark()
+    : session_(CreateMutexW(nullptr, FALSE, L"Local\\KestravFinancialAstrology.Running")),
+      global_(CreateMutexW(nullptr, FALSE, L"Global\\KestravFinancialAstrology.Running")) {}
+
+RunningMark::~RunningMark() {
+    // The system drops them at process end anyway; closing them here keeps the mark to the object's life.
+    for (void* handle : {session_, global_}) {
+        if (handle)
+            CloseHandle(handle);
+    }
+}
+#else
+RunningMark::RunningMark() = default;
+RunningMark::~RunningMark() = default;
+#endif

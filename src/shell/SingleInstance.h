@@ -27,3 +27,21 @@ private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
 };
+
+// Tells a setup or uninstaller that the program is running, for as long as the object lives. On Windows
+// these are named mutexes, the convention setups look for: one for the user's own session (a setup for
+// the user alone waits only for the user's own copies) and one across sessions (a setup for all users
+// also waits for other users' copies of the shared program). Elsewhere it does nothing.
+class RunningMark {
+public:
+    RunningMark();
+    ~RunningMark();
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+#ifdef Q_OS_WIN
+    void* session_ = nullptr;
+    void* global_ = nullptr;
+#endif
+};

@@ -10,6 +10,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+// Asks as a setup does: only whether the name exists, with the least access.
+bool mutexExists(const wchar_t* name) {
+    HANDLE handle = OpenMutexW(SYNCHRONIZE, FALSE, name);
+    if (!handle)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    CloseHandle(handle);
+    return true;
+}
+} // namespace
+#endif
+
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private slots:
@@ -85,6 +104,31 @@ private slots:
         SingleInstance next(path);
         QVERIFY(next.acquire());
         QVERIFY(next.holdsLock());
+    }
+
+    void runningMarkLastsAsLongAsTheObject_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the user's session") << QStringLiteral("Local\\KestravFinancialAstrology.Running");
+        QTest::newRow("every session") << QStringLiteral("Global\\KestravFinancialAstrology.Running");
+    }
+    void runningMarkLastsAsLongAsTheObject() {
+#ifdef Q_OS_WIN
+        QFETCH(QString, name);
+        const auto wide = reinterpret_cast<const wchar_t*>(name.utf16());
+        QVERIFY(!mutexExists(wide));
+        {
+            const RunningMark first;
+            QVERIFY(mutexExists(wide));
+            {
+                // A second copy while the first runs: the mark stays with the first.
+                const RunningMark second;
+            }
+            QVERIFY(mutexExists(wide));
+        }
+        QVERIFY(!mutexExists(wide));
+#else
+        QSKIP("setups look for the running program on Windows only");
+#endif
     }
 
     void unwritableFolderStillStarts() {

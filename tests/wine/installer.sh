@@ -1,24 +1,62 @@
 #!/usr/bin/env bash
-# The Windows setup under Wine, in a fresh prefix: a silent install puts the program, its Start-menu
-# entry, the .zod file type and the Add/Remove Programs entry in place; a reading file opened through
-# the file type starts the installed program, which loads its DLLs and plugins from its own folder only
-# and shows the reading; a silent uninstall leaves the prefix as it was, but for the user's settings.
-# Usage: installer.sh SETUP_EXE BUILD_DIR
+# The Windows setup under Wine, in one fresh prefix per way of installing (MODE user: the default, for the
+# current user; MODE machine: /AllUsers), as a user meets it over time:
+#  1. an older version (1.9, which shipped a file and a folder 1.10 has not) installed silently;
+#  2. a reading opened with it, and while the program runs, the new setup and the old uninstaller both
+#     refuse silently with exit code 10 and change nothing;
+#  3. the program closed, the new setup upgrades in place: one Add/Remove entry with 1.10, exactly the new
+#     files, the user's settings and reading file untouched, nothing in the other mode's places;
+#  4. a reading opened through the file type starts the new program, which loads its DLLs and plugins
+#     from its own folder only; for the current user, the setup run again by hand while it runs asks to
+#     close it: Cancel ends it with 10, Retry asks again while the program runs and installs once it is
+#     closed, and the Finish page starts the program;
+#  5. a silent uninstall leaves the prefix as it was, but for the user's settings.
+# Wine runs every program as an administrator, so what rights the setup asks for is held by the test of
+# its manifest (resources.sh); here the per-user setup must simply stay out of the machine's places.
+# Usage: installer.sh MODE SETUP_DIR BUILD_DIR
+#   SETUP_DIR  where tests/wine/build-setups.sh put the setups (old/ holds the older one)
 set -euo pipefail
-SETUP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+MODE=$1
+SETUP_DIR=$(cd "$2" && pwd)
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
-[ -f "$SETUP" ] || { echo "FAIL: no setup at $SETUP" >&2; exit 1; }
-wine_session installer "$2"
+SETUP=$SETUP_DIR/KestravFinancialAstrology-1.10-setup.exe
+OLD_SETUP=$SETUP_DIR/old/KestravFinancialAstrology-1.9-setup.exe
+[ -f "$SETUP" ] && [ -f "$OLD_SETUP" ] || { echo "FAIL: no setups in $SETUP_DIR" >&2; exit 1; }
+case "$MODE" in
+user) wine_session installer "$3" ;;
+machine) wine_session installer-all-users "$3" ;;
+*) echo "usage: $0 user|machine SETUP_DIR BUILD_DIR" >&2; exit 2 ;;
+esac
 
 PRODUCT="Kestrav Financial Astrology"
-INSTDIR_WIN="C:\\Program Files\\$PRODUCT"
-UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KestravFinancialAstrology'
+USER_NAME=$(id -un)
+USER_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KestravFinancialAstrology'
+MACHINE_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KestravFinancialAstrology'
 SETTINGS_KEY='HKCU\Software\kestrav-financial-astrology'
-INSTALLED_FILES="Qt6Core.dll
+drive_c="$WINEPREFIX/drive_c"
+if [ "$MODE" = user ]; then
+    INSTDIR_WIN="C:\\users\\$USER_NAME\\AppData\\Local\\Programs\\$PRODUCT"
+    instdir="$drive_c/users/$USER_NAME/AppData/Local/Programs/$PRODUCT"
+    shortcut="$drive_c/users/$USER_NAME/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+    UNINSTALL_KEY=$USER_KEY OTHER_KEY=$MACHINE_KEY CLASSES='HKCU\Software\Classes' OTHER_CLASSES='HKLM\Software\Classes'
+    other_instdir="$drive_c/Program Files/$PRODUCT"
+    other_shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+    SWITCH=()
+else
+    INSTDIR_WIN="C:\\Program Files\\$PRODUCT"
+    instdir="$drive_c/Program Files/$PRODUCT"
+    shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+    UNINSTALL_KEY=$MACHINE_KEY OTHER_KEY=$USER_KEY CLASSES='HKLM\Software\Classes' OTHER_CLASSES='HKCU\Software\Classes'
+    other_instdir="$drive_c/users/$USER_NAME/AppData/Local/Programs/$PRODUCT"
+    other_shortcut="$drive_c/users/$USER_NAME/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+    SWITCH=(/AllUsers)
+fi
+NEW_FILES="Qt6Core.dll
 Qt6Gui.dll
 Qt6PrintSupport.dll
 Qt6Widgets.dll
+installed-files.txt
 kestrav-financial-astrology.exe
 libgcc_s_seh-1.dll
 libstdc++-6.dll
@@ -28,10 +66,9 @@ plugins/platforms/qwindows.dll
 plugins/styles/qwindowsvistastyle.dll
 qt.conf
 uninstall.exe"
-
-drive_c="$WINEPREFIX/drive_c"
-instdir="$drive_c/Program Files/$PRODUCT"
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$PRODUCT.lnk"
+# 1.9 shipped these besides (build-setups.sh).
+OLD_ONLY_FILES="docs/notes.txt
+old-notes.txt"
 
 # snapshot NAME: every file and folder of drive C: and the registry's software branches, as text.
 # Temporary folders are left out: Windows empties them itself, and Wine's own programs use them.
@@ -50,76 +87,229 @@ snapshot() {
         iconv -f UTF-16 -t UTF-8 "$WORK/export.reg" | tr -d '\r' >>"$WORK/$1.reg"
     done
 }
+# The program folder's files, relative, sorted.
+installed_files() { (cd "$instdir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+expect_files() {
+    local files
+    files=$(installed_files)
+    [ "$files" = "$1" ] || fail "the program folder holds other files ($2): $(diff <(echo "$1") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
+}
+# run_setup CODE WHAT SETUP ARGS...: runs a setup or uninstaller and fails unless it ends with CODE.
+run_setup() {
+    local code=$1 what=$2 status=0
+    shift 2
+    timeout $((120 * E2E_PATIENCE)) "$WINE" "$@" >>"$WORK/setup.log" 2>&1 || status=$?
+    [ "$status" -eq "$code" ] || fail "$what ended with $status, not $code: $(tail -n 3 "$WORK/setup.log")"
+}
+uninstaller() {
+    local command
+    command=$(reg_value "$UNINSTALL_KEY" QuietUninstallString) || fail "no quiet uninstall command"
+    [[ $command =~ ^\"([^\"]+)\"\ /S$ ]] || fail "the quiet uninstall command is \"$command\""
+    echo "${BASH_REMATCH[1]}"
+}
+# open_reading FILE: opens a reading as the shell does. Wine's shell reads file types from the machine's
+# classes only, not from the user's, so for the per-user install the user's open command is run as given.
+open_reading() {
+    local command
+    if [ "$MODE" = machine ]; then
+        WINEDEBUG=-all,+loaddll "$WINE" start /unix "$1" >>"$WORK/app.log" 2>&1 || fail "start /unix failed"
+        return
+    fi
+    command=$(reg_value "$CLASSES\\KestravFinancialAstrology.Reading\\shell\\open\\command" "") || fail "no open command"
+    [[ $command =~ ^\"([^\"]+)\"\ \"%1\"$ ]] || fail "the open command is \"$command\""
+    WINEDEBUG=-all,+loaddll "$WINE" "${BASH_REMATCH[1]}" "$(windows_path "$1")" >>"$WORK/app.log" 2>&1 &
+    E2E_PIDS+=($!)
+}
+settings() { "$WINE" reg export "$SETTINGS_KEY" "$WORK/settings.reg" /y >/dev/null 2>&1 && iconv -f UTF-16 -t UTF-8 "$WORK/settings.reg"; }
 
 snapshot before
 wine_wait_idle 60
 
-log "silent install"
-started=$SECONDS
-timeout $((120 * E2E_PATIENCE)) "$WINE" "$SETUP" /S >>"$WORK/setup.log" 2>&1 || fail "setup /S failed: $(tail -n 3 "$WORK/setup.log")"
+log "1.9 installed silently (${SWITCH[*]:-no switch})"
+run_setup 0 "the 1.9 setup" "$OLD_SETUP" /S "${SWITCH[@]}"
 wine_wait_idle 60
-log "installed in $((SECONDS - started)) s"
+expect_value "$UNINSTALL_KEY" DisplayVersion 1.9
+expect_files "$(LC_ALL=C sort <<<"$NEW_FILES"$'\n'"$OLD_ONLY_FILES")" "1.9"
 
-[ -d "$instdir" ] || fail "nothing in $INSTDIR_WIN"
-files=$(cd "$instdir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-[ "$files" = "$INSTALLED_FILES" ] || fail "the install folder holds other files: $(diff <(echo "$INSTALLED_FILES") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
+# A folder with a space in its name, so the "%1" quoting counts.
+mkdir -p "$WORK/My Readings"
+reading="$WORK/My Readings/ada.zod"
+write_zod "$reading" "Ada Lovelace" June 5 1990
+reading_sum=$(md5sum <"$reading")
+log "a reading opened with 1.9; while it runs, setup and uninstaller refuse"
+open_reading "$reading"
+expect_sign_shown gemini
+# Without a switch the new setup follows the installed copy, so this also checks where it looks.
+run_setup 10 "the 1.10 setup while the program runs" "$SETUP" /S
+run_setup 10 "the 1.10 setup with ${SWITCH[*]:-/CurrentUser} while the program runs" "$SETUP" /S "${SWITCH[@]:-/CurrentUser}"
+# Run in place (_?=FOLDER, which NSIS takes unquoted only, so through a batch file), the uninstaller's own
+# exit code comes back; run plainly it hands over to a copy of itself in the temporary folder and ends at once.
+printf '@"%s" /S _?=%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$(uninstaller)" "$INSTDIR_WIN" >"$WORK/uninstall-in-place.bat"
+run_setup 10 "the uninstaller while the program runs" cmd /c "$(windows_path "$WORK/uninstall-in-place.bat")"
+expect_value "$UNINSTALL_KEY" DisplayVersion 1.9
+expect_files "$(LC_ALL=C sort <<<"$NEW_FILES"$'\n'"$OLD_ONLY_FILES")" "after the refused setups"
+program_window "$RESULT_SIZE" >/dev/null || fail "the program is gone after the refused setups"
+leave_through_exit_screen
+wine_wait_idle 60
+reg_has_key "$SETTINGS_KEY" || fail "the program wrote no settings under $SETTINGS_KEY"
+settings_before=$(settings)
+
+log "upgraded in place to 1.10"
+run_setup 0 "the 1.10 setup over 1.9" "$SETUP" /S
+wine_wait_idle 60
+expect_files "$NEW_FILES" "after the upgrade"
+[ ! -e "$instdir/docs" ] || fail "the upgrade left 1.9's folder docs"
 [ -s "$shortcut" ] || fail "no Start-menu entry at $shortcut"
+[ "$(settings)" = "$settings_before" ] || fail "the upgrade changed the user's settings"
+[ "$(md5sum <"$reading")" = "$reading_sum" ] || fail "the upgrade changed the reading file"
 # A Windows program, not a console one: subsystem 2.
 x86_64-w64-mingw32-objdump -p "$instdir/kestrav-financial-astrology.exe" | grep -E '^Subsystem[[:space:]]+0*2[[:space:]]' >/dev/null ||
     fail "the program is not a Windows GUI program: $(x86_64-w64-mingw32-objdump -p "$instdir/kestrav-financial-astrology.exe" | grep ^Subsystem)"
 
-# Add/Remove Programs.
+# Add/Remove Programs: one entry, in this mode's registry.
 expect_value "$UNINSTALL_KEY" DisplayName "$PRODUCT"
 expect_value "$UNINSTALL_KEY" DisplayVersion 1.10
 expect_value "$UNINSTALL_KEY" Publisher "Velmora Softwares"
-expect_value "$UNINSTALL_KEY" DisplayIcon "C:\\Program Files\\Kestrav Financial Astrology\\kestrav-financial-astrology.exe,0"
-expect_value "$UNINSTALL_KEY" UninstallString '"C:\Program Files\Kestrav Financial Astrology\uninstall.exe"'
-expect_value "$UNINSTALL_KEY" QuietUninstallString '"C:\Program Files\Kestrav Financial Astrology\uninstall.exe" /S'
-expect_value "$UNINSTALL_KEY" InstallLocation "C:\\Program Files\\Kestrav Financial Astrology"
+expect_value "$UNINSTALL_KEY" DisplayIcon "$INSTDIR_WIN\\kestrav-financial-astrology.exe,0"
+expect_value "$UNINSTALL_KEY" UninstallString "\"$INSTDIR_WIN\\uninstall.exe\""
+expect_value "$UNINSTALL_KEY" QuietUninstallString "\"$INSTDIR_WIN\\uninstall.exe\" /S"
+expect_value "$UNINSTALL_KEY" InstallLocation "$INSTDIR_WIN"
+expect_value "$UNINSTALL_KEY" NoModify 0x1
+expect_value "$UNINSTALL_KEY" NoRepair 0x1
+# The file type.
+expect_value "$CLASSES\\.zod" "" KestravFinancialAstrology.Reading
+expect_value "$CLASSES\\KestravFinancialAstrology.Reading" "" "Kestrav Financial Astrology Reading"
+expect_value "$CLASSES\\KestravFinancialAstrology.Reading\\DefaultIcon" "" "$INSTDIR_WIN\\kestrav-financial-astrology.exe,1"
+expect_value "$CLASSES\\KestravFinancialAstrology.Reading\\shell\\open\\command" "" \
+    "\"$INSTDIR_WIN\\kestrav-financial-astrology.exe\" \"%1\""
+# Nothing in the other mode's places.
+for key in "$OTHER_KEY" "$OTHER_CLASSES\\.zod" "$OTHER_CLASSES\\KestravFinancialAstrology.Reading"; do
+    ! reg_has_key "$key" || fail "the setup wrote $key"
+done
+[ ! -e "$other_instdir" ] || fail "the setup wrote into $other_instdir"
+[ ! -e "$other_shortcut" ] || fail "the setup wrote $other_shortcut"
 
-# The file type, as the shell reads it (HKCR joins the machine's and the user's classes).
-expect_value 'HKCR\.zod' "" KestravFinancialAstrology.Reading
-expect_value 'HKCR\KestravFinancialAstrology.Reading' "" "Kestrav Financial Astrology Reading"
-expect_value 'HKCR\KestravFinancialAstrology.Reading\DefaultIcon' "" \
-    "C:\\Program Files\\Kestrav Financial Astrology\\kestrav-financial-astrology.exe,1"
-expect_value 'HKCR\KestravFinancialAstrology.Reading\shell\open\command' "" \
-    '"C:\Program Files\Kestrav Financial Astrology\kestrav-financial-astrology.exe" "%1"'
-
-# A reading file opened as the shell opens it (ShellExecute through the file type), from a folder
-# with a space in its name, so the "%1" quoting counts.
-mkdir -p "$WORK/My Readings"
-reading="$WORK/My Readings/ada.zod"
-write_zod "$reading" "Ada Lovelace" June 5 1990
 log "opening $(windows_path "$reading") through its file type"
-WINEDEBUG=-all,+loaddll "$WINE" start /unix "$reading" >>"$WORK/app.log" 2>&1 || fail "start /unix failed"
+: >"$WORK/app.log"
+open_reading "$reading"
 expect_sign_shown gemini
 wait_until 10 "the birth-details window to stay away" not_shown program_window "$MAIN_SIZE"
 shot_of "$RESULT_SIZE" opened-through-file-type
-
 # What it loaded of its own: every DLL and plugin it ships, each from its own folder, nothing else.
 loaded=$(grep ': native$' "$WORK/app.log" | sed -n 's/.*Loaded L"\(.*\)" at .*/\1/p' | sed 's/\\\\/\\/g' | LC_ALL=C sort -u)
-expected_loaded=$(grep -E '\.(dll|exe)$' <<<"$INSTALLED_FILES" | grep -v '^uninstall.exe$' | while read -r file; do
+expected_loaded=$(grep -E '\.(dll|exe)$' <<<"$NEW_FILES" | grep -v '^uninstall.exe$' | while read -r file; do
     printf '%s\\%s\n' "$INSTDIR_WIN" "${file//\//\\}"
 done | LC_ALL=C sort)
 [ "$loaded" = "$expected_loaded" ] ||
     fail "the program loaded other files than it ships: $(diff <(echo "$expected_loaded") <(echo "$loaded") | grep '^[<>]' | tr '\n' ' ')"
 
-leave_through_exit_screen
-wine_wait_idle 60
-# The program's settings exist now; they belong to the user and must outlive the uninstall.
-reg_has_key "$SETTINGS_KEY" || fail "the program wrote no settings under $SETTINGS_KEY"
+# The setup's own windows: the wizard and, over it, its questions (smaller), all with the same title (which
+# ends in a space on the pages between Welcome and Finish).
+setup_windows() { xdotool search --onlyvisible --name "^Kestrav Financial Astrology Setup ?\$" 2>/dev/null | grep .; }
+# wizard_window: the largest of them.
+wizard_window() {
+    local id geometry WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(setup_windows); do
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
+        echo "$((WIDTH * HEIGHT)) $id"
+    done | sort -n | tail -n 1 | cut -d" " -f2 | grep .
+}
+question_window() { setup_windows | grep -v -x -F "$(wizard_window)" | head -n 1 | grep .; }
+question_is_new() { local id; id=$(question_window) && [ "$id" != "$1" ]; }
+# import waits for a click when it is given no window, so it is given one or not run.
+wizard_look() {
+    local id
+    id=$(wizard_window) || return 1
+    timeout 10 import -window "$id" png:- 2>/dev/null | md5sum | cut -d" " -f1
+}
+look_differs() { [ "$(wizard_look)" != "$1" ]; }
+# The colour at one point of the side picture that the Welcome and Finish pages show, and no other page.
+side_picture() {
+    local id
+    id=$(wizard_window) || return 1
+    timeout 10 import -window "$id" -crop 1x1+30+150 +repage txt:- 2>/dev/null | sed -n 2p | awk '{print $3}'
+}
+side_picture_is() { [ "$(side_picture)" = "$1" ]; }
+focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$("$1")" ]; }
+focus() { act_until "focus on the setup's $1" 'timeout 10 xdotool windowactivate --sync "$('"$1"')"' focused "$1"; }
+# next_page: Return on the wizard (its default button), then waits until another page shows.
+next_page() {
+    local look
+    focus wizard_window
+    look=$(wizard_look)
+    act_until "the setup's next page" 'keys Return' look_differs "$look"
+}
+# setup_by_hand: starts the setup with no switch and goes Welcome, Licence, Choose Users, Choose Install
+# Location, Install, as a user does with the default choices; SETUP_PID is its process.
+setup_by_hand() {
+    "$WINE" "$SETUP" >>"$WORK/setup.log" 2>&1 &
+    SETUP_PID=$!
+    E2E_PIDS+=("$SETUP_PID")
+    wait_until 30 "the setup's window" wizard_window
+    shot setup-welcome "$(wizard_window)"
+    WELCOME_SIDE=$(side_picture)
+    local page
+    for page in licence users folder; do
+        next_page
+        shot "setup-$page" "$(wizard_window)"
+    done
+    focus wizard_window
+    keys Return
+}
+# setup_ended CODE: waits for the setup started by hand to end with CODE.
+setup_ended() {
+    local status=0
+    wait_until 60 "the setup to end" not_running "$SETUP_PID"
+    wait "$SETUP_PID" || status=$?
+    [ "$status" -eq "$1" ] || fail "the setup ended with $status, not $1"
+}
+
+if [ "$MODE" = user ]; then
+    log "the setup by hand while the program runs: it asks to close it; Cancel ends it with 10"
+    setup_by_hand
+    wait_until 30 "the question to close the program" question_window
+    shot setup-program-running "$(question_window)"
+    focus question_window
+    keys Escape
+    setup_ended 10
+    expect_files "$NEW_FILES" "after Cancel"
+
+    log "again: Retry while it runs asks again; closed, Retry installs and Finish starts the program"
+    setup_by_hand
+    wait_until 30 "the question to close the program" question_window
+    question=$(question_window)
+    focus question_window
+    keys Return
+    wait_until 30 "the question again" question_is_new "$question"
+    leave_through_exit_screen
+    focus question_window
+    keys Return
+    wait_until 60 "the question to go" not_shown question_window
+    # Installed, the setup moves on to its Finish page by itself.
+    wait_until 60 "the Finish page" side_picture_is "$WELCOME_SIDE"
+    shot setup-finish "$(wizard_window)"
+    expect_files "$NEW_FILES" "after the setup by hand"
+    focus wizard_window
+    keys Return
+    setup_ended 0
+    # Started by the Finish page: the birth-details window.
+    focus_window "$MAIN_SIZE"
+    keys alt+F4
+    focus_window "$EXIT_SIZE"
+    act_until "end of the program after Exit" 'keys alt+x' no_program_window
+    wine_wait_idle 60
+else
+    leave_through_exit_screen
+    wine_wait_idle 60
+fi
 
 log "silent uninstall"
-started=$SECONDS
-uninstall=$(reg_value "$UNINSTALL_KEY" QuietUninstallString)
 # As Add/Remove Programs runs it: the uninstaller copies itself out of the folder and runs from there.
-[[ $uninstall =~ ^\"([^\"]+)\"\ /S$ ]] || fail "the quiet uninstall command is \"$uninstall\""
-"$WINE" "${BASH_REMATCH[1]}" /S >>"$WORK/setup.log" 2>&1 || fail "the uninstaller failed: $(tail -n 3 "$WORK/setup.log")"
+run_setup 0 "the uninstaller" "$(uninstaller)" /S
 wine_wait_idle 120
-log "uninstalled in $((SECONDS - started)) s"
-
 reg_has_key "$SETTINGS_KEY" || fail "the uninstaller removed the user's settings"
-[ -s "$reading" ] || fail "the uninstaller removed the user's reading file"
+[ "$(md5sum <"$reading")" = "$reading_sum" ] || fail "the uninstaller changed the reading file"
 # A restart, as Windows does after uninstalls: it deletes the uninstaller's copy in the temporary folder.
 timeout $((60 * E2E_PATIENCE)) "$WINE" wineboot -r >>"$WORK/wineboot.log" 2>&1 || fail "wineboot -r failed"
 wine_wait_idle 60
@@ -128,11 +318,26 @@ wine_wait_idle 60
 # The user's settings, the one thing expected to differ.
 awk '/^\[HKEY_CURRENT_USER\\Software\\kestrav-financial-astrology/ { skip = 1; next } /^\[/ { skip = 0 } !skip' \
     "$WORK/after.reg" >"$WORK/after-without-settings.reg"
-# The program's own per-user folder (its single-instance lock) is the user's, like the settings: a setup
-# for all users does not reach into each user's profile.
-grep -v -F "./users/$(id -un)/AppData/Local/kestrav-financial-astrology" "$WORK/after.files" >"$WORK/after-without-user.files" || true
+# Two keys of Windows' own, which every Windows has and a fresh Wine prefix has not: the user's classes and
+# the user's Add/Remove entries. A per-user setup makes them; they stay, empty.
+windows_keys() {
+    awk '$0 == "[HKEY_CURRENT_USER\\Software\\Classes]" ||
+         $0 == "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]" { drop = 1; next }
+         drop && $0 == "" { drop = 0; next } { drop = 0; print }' "$1" >"$1.tmp" && mv "$1.tmp" "$1"
+}
+windows_keys "$WORK/before.reg"
+windows_keys "$WORK/after-without-settings.reg"
+# The program's own per-user folder (its single-instance lock) is the user's, like the settings.
+# The user's programs folder is one of Windows' own (it makes it on demand), so the setup leaves it.
+grep -v -F "./users/$USER_NAME/AppData/Local/kestrav-financial-astrology" "$WORK/after.files" |
+    grep -v -x -F "./users/$USER_NAME/AppData/Local/Programs" >"$WORK/after-without-user.files" || true
 diff "$WORK/before.files" "$WORK/after-without-user.files" >"$WORK/files.diff" ||
-    fail "files left or removed by install and uninstall: $(head -n 20 "$WORK/files.diff" | tr '\n' ' ')"
+    fail "files left or removed by install, upgrade and uninstall: $(head -n 20 "$WORK/files.diff" | tr '\n' ' ')"
 diff "$WORK/before.reg" "$WORK/after-without-settings.reg" >"$WORK/registry.diff" ||
-    fail "registry changes left by install and uninstall: $(head -n 20 "$WORK/registry.diff" | tr '\n' ' ')"
+    fail "registry changes left by install, upgrade and uninstall: $(head -n 20 "$WORK/registry.diff" | tr '\n' ' ')"
+
+log "both /CurrentUser and /AllUsers: refused, nothing written"
+run_setup 12 "the setup with both switches" "$SETUP" /S /CurrentUser /AllUsers
+wine_wait_idle 60
+! reg_has_key "$UNINSTALL_KEY" || fail "the setup with both switches installed"
 log "passed; screenshots in $SHOTS"
