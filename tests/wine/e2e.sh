@@ -46,14 +46,7 @@ log "a reading by keyboard"
 program_start
 focus_window "$MAIN_SIZE"
 shot_of "$MAIN_SIZE" birth-details
-# The name box has the focus at start; the lists find an entry from what is typed.
-type_text "Ada Lovelace"
-keys Tab
-type_text June
-keys Tab
-type_text 5
-keys Tab
-type_text 1990
+fill_birth_details
 shot_of "$MAIN_SIZE" birth-details-filled
 keys alt+g
 expect_sign_shown gemini

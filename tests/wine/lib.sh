@@ -161,6 +161,18 @@ open(path, "wb").write(b"".join(bytes(c + 14 for c in f.encode("cp1252")) + b"\r
 EOF
 }
 
+# fill_birth_details: Ada Lovelace, born 5 June 1990, typed into the birth-details window, which has the
+# focus: the name box has it at start, and the lists find an entry from what is typed.
+fill_birth_details() {
+    type_text "Ada Lovelace"
+    keys Tab
+    type_text June
+    keys Tab
+    type_text 5
+    keys Tab
+    type_text 1990
+}
+
 # leave_through_exit_screen: Exit in the result window, then Exit on the exit screen; the windows go.
 leave_through_exit_screen() {
     focus_window "$RESULT_SIZE"

@@ -26,13 +26,7 @@ WINEDEBUG=-all,+loaddll "$WINE" "$(windows_path "$program")" >>"$WORK/app.log" 2
 APP_PID=$!
 E2E_PIDS+=("$APP_PID")
 focus_window "$MAIN_SIZE"
-type_text "Ada Lovelace"
-keys Tab
-type_text June
-keys Tab
-type_text 5
-keys Tab
-type_text 1990
+fill_birth_details
 keys alt+g
 expect_sign_shown gemini
 shot_of "$RESULT_SIZE" result

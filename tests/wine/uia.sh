@@ -36,21 +36,14 @@ probe() {
     ! grep -q '^BLOCKED' "$reading"
 }
 
-# start PROGRAM.exe: that program, whose birth details are then filled in by keyboard: the name box has
-# the focus at start; the lists find an entry from what is typed.
+# start PROGRAM.exe: that program, with the birth details filled in by keyboard.
 start() {
     RUNNING=$1
     "$WINE" "$RUNNING" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
     focus_window "$MAIN_SIZE"
-    type_text "Ada Lovelace"
-    keys Tab
-    type_text June
-    keys Tab
-    type_text 5
-    keys Tab
-    type_text 1990
+    fill_birth_details
 }
 
 start "$APP"
