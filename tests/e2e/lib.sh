@@ -211,6 +211,12 @@ a11y_find() {
         $2 == r && (n == "*" || tolower($3) == tolower(n)) && index($4, "showing") && (s == "" || index($4, s))'
 }
 a11y_has() { [ -n "$(a11y_find "$@")" ]; }
+# a11y_list ITEM [STATE]: a shown list whose current item is ITEM (any letter case), optionally with
+# STATE. A list is named by its caption alone, so it is found by what it shows.
+a11y_list() {
+    a11y "$APP_PID" | awk -F'\t' -v n="$1" -v s="${2:-}" '
+        $2 == "combo box" && tolower($6) == tolower(n) && index($4, "showing") && (s == "" || index($4, s))' | grep -q .
+}
 
 # a11y_window ROLE NAME [PID]: the shown top-level window that holds such an object, as
 # "x,y,w,h<TAB>states"; the tests tell the program's windows apart by what they hold.
@@ -328,17 +334,17 @@ choose_birth_details() {
     wait_until 20 "the birth-details window with the focus in the name box" a11y_has text "*" focused
     type_text "$1"
     keys Tab
-    wait_until 10 "the month list to take the focus" a11y_has "combo box" January focused
+    wait_until 10 "the month list to take the focus" a11y_list January focused
     type_text "$2"
-    wait_until 10 "the month list to show $2" a11y_has "combo box" "$2"
+    wait_until 10 "the month list to show $2" a11y_list "$2"
     keys Tab
-    wait_until 10 "the day list to take the focus" a11y_has "combo box" 1 focused
+    wait_until 10 "the day list to take the focus" a11y_list 1 focused
     type_text "$3"
-    wait_until 10 "the day list to show $3" a11y_has "combo box" "$3"
+    wait_until 10 "the day list to show $3" a11y_list "$3"
     keys Tab
-    wait_until 10 "the year list to take the focus" a11y_has "combo box" 1900 focused
+    wait_until 10 "the year list to take the focus" a11y_list 1900 focused
     type_text "$4"
-    wait_until 10 "the year list to show $4" a11y_has "combo box" "$4"
+    wait_until 10 "the year list to show $4" a11y_list "$4"
 }
 
 # expect_sign SIGN: the result window shows that sign name.

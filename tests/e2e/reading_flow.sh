@@ -28,7 +28,7 @@ wait_until 10 "the File menu" a11y_has "menu item" "Back"
 keys b
 wait_until 20 "the birth-details window after Back" main_window
 exit_screen >/dev/null && fail "the exit screen showed after File > Back"
-a11y_has "combo box" January || fail "the month list did not start again on January"
+a11y_list January || fail "the month list did not start again on January"
 
 choose_birth_details "Grace Hopper" June 5 1990
 keys alt+g
