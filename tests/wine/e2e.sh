@@ -10,9 +10,7 @@ QT_DIR=$(cd "$2" && pwd)
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
 wine_session e2e "$3"
-export WINEPATH QT_PLUGIN_PATH
-WINEPATH=$(windows_path "$QT_DIR/bin")
-QT_PLUGIN_PATH=$(windows_path "$QT_DIR/plugins")
+wine_use_qt "$QT_DIR"
 saved="$WORK/Ada Lovelace.zod"
 
 # dialog TITLE: the shown Windows file dialog with that title.

@@ -72,6 +72,13 @@ wine_wait_idle() {
     timeout $(($1 * E2E_PATIENCE)) "$WINESERVER" -w || fail "Wine processes still ran after $(($1 * E2E_PATIENCE)) s"
 }
 
+# wine_use_qt QT_DIR: programs started from the build tree load Qt's DLLs and plugins from QT_DIR.
+wine_use_qt() {
+    export WINEPATH QT_PLUGIN_PATH
+    WINEPATH=$(windows_path "$1/bin")
+    QT_PLUGIN_PATH=$(windows_path "$1/plugins")
+}
+
 # windows_path UNIX_PATH: the same file as the program sees it.
 windows_path() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 

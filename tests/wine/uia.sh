@@ -16,9 +16,7 @@ TWIN=$(cd "$(dirname "$5")" && pwd)/$(basename "$5")
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
 wine_session uia "$3"
-export WINEPATH QT_PLUGIN_PATH
-WINEPATH=$(windows_path "$QT_DIR/bin")
-QT_PLUGIN_PATH=$(windows_path "$QT_DIR/plugins")
+wine_use_qt "$QT_DIR"
 
 # probe WINDOW SIZE: the probe's reading of that window, kept in the work folder as uia-WINDOW.txt; a
 # window whose rows do not hold is counted and the run goes on, so that one run shows every window.
