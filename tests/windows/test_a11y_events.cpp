@@ -60,6 +60,21 @@ const QStringList kMoneyPage = {
     "of most Aquarians. Yo...",
 };
 
+// Below either page, reached by Tab from its last field: the buttons, then the two links.
+const QStringList kBelowThePages = {
+    "> Tab",
+    "Focus push button 'Print'",
+    "> Tab",
+    "Focus push button 'Exit'",
+    "> Tab",
+    "Focus push button 'Back'",
+    "> Tab",
+    "Focus link 'Visit the discussion board'",
+    "> Tab",
+    "Enter panel 'Offer'",
+    "Focus link 'Co-brand offer'",
+};
+
 } // namespace
 
 class TestA11yEvents : public QObject {
@@ -217,19 +232,8 @@ private slots:
                    "> Tab",
                    "Focus read only text 'Negative Traits' = You do not make friends very easily inspite "
                    "of your friendly manner, because you...",
-                   "> Tab",
-                   "Focus push button 'Print'",
-                   "> Tab",
-                   "Focus push button 'Exit'",
-                   "> Tab",
-                   "Focus push button 'Back'",
-                   "> Tab",
-                   "Focus link 'Visit the discussion board'",
-                   "> Tab",
-                   "Enter panel 'Offer'",
-                   "Focus link 'Co-brand offer'",
-                   "> Tab",
-                   "Focus page tab list 'Sun Sign Profile'"};
+               } +
+               kBelowThePages + QStringList{"> Tab", "Focus page tab list 'Sun Sign Profile'"};
         // On the tab row the keys move its current tab, told as the tab focused and chosen.
         QTest::newRow("result, the money page by Tab")
             << "frmFinancialResult"
@@ -240,20 +244,8 @@ private slots:
                            "Focus page tab 'Financial Profile'",
                            "Selection page tab 'Financial Profile'",
                            "> Tab"} +
-                   kMoneyPage +
-                   QStringList{"> Tab",
-                               "Focus push button 'Print'",
-                               "> Tab",
-                               "Focus push button 'Exit'",
-                               "> Tab",
-                               "Focus push button 'Back'",
-                               "> Tab",
-                               "Focus link 'Visit the discussion board'",
-                               "> Tab",
-                               "Enter panel 'Offer'",
-                               "Focus link 'Co-brand offer'",
-                               "> Tab",
-                               "Focus page tab list 'Financial Profile'"};
+                   kMoneyPage + kBelowThePages +
+                   QStringList{"> Tab", "Focus page tab list 'Financial Profile'"};
         // From a field, a button or a link, the page keys take the focus straight to the tab row, which
         // is then told by its new page and nothing else before it.
         QTest::newRow("result, the page keys from fields, buttons and links")
