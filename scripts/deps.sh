@@ -8,7 +8,9 @@ test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cu
                printer-driver-cups-pdf desktop-file-utils appstream shared-mime-info dpkg-dev file ccache
                dbus-daemon dbus-bin at-spi2-core python3-dbus orca valgrind weston qt6-wayland
                build-essential debhelper lintian man-db xdg-utils libfile-mimeinfo-perl
-               iproute2 util-linux)
+               iproute2 util-linux
+               # Qt's private GUI headers: the accessibility tests switch accessibility on offscreen.
+               qt6-base-private-dev)
 # The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.
 windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
                   binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)

@@ -1,5 +1,7 @@
 #include "shell/QtDesktop.h"
 
+#include "shell/PagePrinting.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -8,7 +10,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -119,8 +120,7 @@ bool QtDesktop::printDocument(const QTextDocument& document) {
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
         return false;
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    return PrintOnPrinter(printer, document);
 }
 
 QDate QtDesktop::today() {

@@ -69,6 +69,10 @@ private slots:
     void fileNameCheck();
     void fileShapes_data();
     void fileShapes();
+#ifdef Q_OS_WIN
+    void heldByAnotherProgram_data();
+    void heldByAnotherProgram();
+#endif
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -315,6 +319,50 @@ void TestReadingFiles::fileShapes() {
         for (int i = 0; i < 4; ++i)
             QCOMPARE((*input)[static_cast<std::size_t>(i)], expected[i]);
 }
+
+#ifdef Q_OS_WIN
+void TestReadingFiles::heldByAnotherProgram_data() {
+    QTest::addColumn<quint32>("access"); // what the other program opened the file for
+    QTest::addColumn<quint32>("share");  // what it lets others do meanwhile
+    QTest::addColumn<QStringList>("expected");
+    const QStringList reading = {"Ann", "May", "9", "1999"};
+    QTest::newRow("an editor writing it") << quint32(GENERIC_WRITE) << quint32(FILE_SHARE_READ) << reading;
+    QTest::newRow("an editor reading and writing it")
+        << quint32(GENERIC_READ | GENERIC_WRITE) << quint32(FILE_SHARE_READ) << reading;
+    QTest::newRow("a sync client") << quint32(GENERIC_READ | GENERIC_WRITE)
+                                   << quint32(FILE_SHARE_READ | FILE_SHARE_WRITE) << reading;
+    QTest::newRow("a sync client that may replace it")
+        << quint32(GENERIC_READ | GENERIC_WRITE | DELETE)
+        << quint32(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE) << reading;
+    QTest::newRow("a reader letting others write")
+        << quint32(GENERIC_READ) << quint32(FILE_SHARE_READ | FILE_SHARE_WRITE) << reading;
+    // The one case where nothing can be read: the other program lets no one in.
+    QTest::newRow("a program that lets no one in")
+        << quint32(GENERIC_READ) << quint32(0) << QStringList{"", "", "", ""};
+}
+
+// A reading file that another program holds open (an editor, a sync client) still opens to its reading.
+void TestReadingFiles::heldByAnotherProgram() {
+    QFETCH(quint32, access);
+    QFETCH(quint32, share);
+    QFETCH(QStringList, expected);
+    const QString file = path("held.zod");
+    writeBytes(file, scrambled("Ann") + "\r\n" + scrambled("May") + "\r\n" + scrambled("9") + "\r\n" +
+                         scrambled("1999") + "\r\n");
+    const HANDLE held =
+        ::CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file).utf16()), access, share,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY2(held != INVALID_HANDLE_VALUE, qPrintable(QStringLiteral("error %1").arg(::GetLastError())));
+    const auto release = qScopeGuard([held] { ::CloseHandle(held); });
+
+    FakeDesktop desktop;
+    const std::optional<StoredInput> input = OpenReadingPath(file, desktop, nullptr);
+    QVERIFY(input.has_value());
+    QVERIFY(desktop.messages.isEmpty());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE((*input)[static_cast<std::size_t>(i)], expected[i]);
+}
+#endif
 
 QTEST_MAIN(TestReadingFiles)
 #include "test_reading_files.moc"

@@ -1,6 +1,7 @@
 // What a screen reader is told about each window's controls: names, roles, values, relations and
 // actions, read from the accessible interfaces of the real widgets; and the keys that switch the
 // result window's pages.
+#include "A11yRecorder.h"
 #include "ShownWindow.h"
 
 #include "core/modFinancialAstrology.h"
@@ -18,54 +19,11 @@
 
 namespace {
 
+using spoken::labelsOf;
+using spoken::roleWord;
+
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
-}
-
-// The captions that label an object, leaving out its own ancestors (a screen reader leaves them out too).
-QStringList labelsOf(QAccessibleInterface* iface) {
-    QStringList labels;
-    for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
-        bool ancestor = false;
-        for (QAccessibleInterface* up = iface->parent(); up && !ancestor; up = up->parent())
-            ancestor = up->object() == label->object();
-        if (!ancestor)
-            labels << label->text(QAccessible::Name);
-    }
-    return labels;
-}
-
-
-// A role as a screen reader words it.
-QString roleWord(QAccessibleInterface* iface) {
-    switch (iface->role()) {
-    case QAccessible::Window:
-        return QStringLiteral("frame");
-    case QAccessible::Dialog:
-        return QStringLiteral("dialog");
-    case QAccessible::Grouping:
-        return QStringLiteral("panel");
-    case QAccessible::PushButton:
-        return QStringLiteral("push button");
-    case QAccessible::CheckBox:
-        return QStringLiteral("check box");
-    case QAccessible::ComboBox:
-        return QStringLiteral("combo box");
-    case QAccessible::EditableText:
-        return iface->state().readOnly ? QStringLiteral("read only text") : QStringLiteral("text");
-    case QAccessible::Link:
-        return QStringLiteral("link");
-    case QAccessible::PageTabList:
-        return QStringLiteral("page tab list");
-    case QAccessible::PageTab:
-        return QStringLiteral("page tab");
-    case QAccessible::PopupMenu:
-        return QStringLiteral("menu");
-    case QAccessible::MenuItem:
-        return QStringLiteral("menu item");
-    default:
-        return QStringLiteral("role %1").arg(int(iface->role()));
-    }
 }
 
 // What a reader says of an object it lands on: "role: name = value". The name is the object's own or,
@@ -360,7 +318,7 @@ private slots:
     }
     // Each list is labelled by one caption that says its field, drawn nowhere; it tells its current
     // item as its value and text, also once the arrow keys have picked another. (That the new item
-    // is announced is heard in the screen-reader test: offscreen, Qt sends no accessibility events.)
+    // is told as the list moves is held in test_a11y_events.)
     void birthLists() {
         QFETCH(QString, object);
         QFETCH(QString, caption);

@@ -32,12 +32,15 @@ int main(int argc, char** argv) {
     frmSave window(reading, desktop);
     const QTextDocument& document = *window.findChild<QTextEdit*>(QStringLiteral("RTB"))->document();
 
-    // The local copy: same page, margins and resolution as the job sent to the printer.
+    // The local copy: the printer's paper and resolution, upright, with the report's margins of 10 mm,
+    // as the job sent to the printer should be.
     const QPrinter target(info, QPrinter::HighResolution);
     QPrinter local(QPrinter::HighResolution);
     local.setOutputFormat(QPrinter::PdfFormat);
     local.setOutputFileName(QString::fromLocal8Bit(argv[1]));
     local.setPageLayout(target.pageLayout());
+    local.setPageOrientation(QPageLayout::Portrait);
+    local.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     local.setResolution(target.resolution());
     document.print(&local);
 
