@@ -54,17 +54,20 @@ if [ "${1:-}" = --build-only ]; then
     exit 0
 fi
 
+. scripts/lib/wine.sh
 make_prefix() {
     echo "==> Making a fresh Wine prefix ($prefix)"
     rm -rf "$prefix"
-    WINEPREFIX=$prefix /usr/lib/wine/wine64 wineboot --init
-    WINEPREFIX=$prefix /usr/lib/wine/wineserver --wait
+    WINEPREFIX=$prefix wine_run wineboot --init
+    WINEPREFIX=$prefix "$WINESERVER" --wait
 }
 export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="mscoree,mshtml="
 leg_step windows "Wine prefix" make_prefix
 
 echo "==> Testing under Wine"
+# The unit tests share that prefix: its keeper holds its server up from one test program to the next.
+trap 'WINEPREFIX=$prefix wine_let_down; WINEPREFIX=$prefix "$WINESERVER" --kill 2>/dev/null' EXIT
+WINEPREFIX=$prefix wine_keep_up "$build/wine-keeper"
 status=0
 leg_step windows tests ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
-WINEPREFIX=$prefix /usr/lib/wine/wineserver --kill || true
 exit "$status"

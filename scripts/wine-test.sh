@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one Windows test program under Wine for ctest (CMAKE_CROSSCOMPILING_EMULATOR).
+# Runs one Windows test program under Wine for ctest (CMAKE_CROSSCOMPILING_EMULATOR); when Wine did not
+# start it, it is started once more (scripts/lib/wine.sh), never when it ran.
 # Usage: wine-test.sh QT_DIR WINE_PREFIX PROGRAM.exe [ARGS...]
 # Qt's DLLs and plugins come from QT_DIR (the unpacked MinGW Qt). QtTest's report reaches the terminal under
 # Wine only through a file, so the program writes it to one and this script prints it afterwards.
@@ -30,15 +31,8 @@ done < <(env | grep '^QT_[A-Z0-9_]*=')
 
 report=$(mktemp "${TMPDIR:-/tmp}/kestrav-wine-test.XXXXXX")
 trap 'rm -f "$report"' EXIT
-run() { /usr/lib/wine/wine64 "$program" "$@" -o "$(windows_path "$report"),txt"; }
-run "$@"
-status=$?
-# A program that ends before QtTest wrote its first line never started: Wine's start failed (seen about
-# once in a few hundred starts, under load). That is no test's result, so it gets one more start.
-if [ "$status" -ne 0 ] && [ ! -s "$report" ]; then
-    echo "wine-test.sh: $(basename "$program") ended ($status) before it started testing; starting it once more"
-    run "$@"
-    status=$?
-fi
+source "$(dirname "$0")/lib/wine.sh"
+status=0
+wine_run "$program" "$@" -o "$(windows_path "$report"),txt" || status=$?
 cat "$report"
 exit "$status"
