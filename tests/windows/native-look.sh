@@ -6,8 +6,7 @@
 set -uo pipefail
 wine_test=$1 qt_dir=$2 WORK=$3
 shift 3
-WINE=${WINE:-/usr/lib/wine/wine64}
-WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
 if [ ! -x "$WINE" ]; then
     echo "SKIP: Wine ($WINE) is not installed"
     exit 77
@@ -19,14 +18,16 @@ prefix=$WORK/prefix
 [ -d "$prefix" ] && WINEPREFIX=$prefix "$WINESERVER" -k 2>/dev/null
 rm -rf "$WORK"
 mkdir -p "$WORK"
-trap 'WINEPREFIX=$prefix "$WINESERVER" -k 2>/dev/null; e2e_cleanup' EXIT
+trap 'wine_let_down; WINEPREFIX=$prefix "$WINESERVER" -k 2>/dev/null; e2e_cleanup' EXIT
 start_xvfb
 
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-if ! timeout 300 "$WINE" wineboot -i >"$WORK/wineboot.log" 2>&1 || ! timeout 120 "$WINESERVER" -w; then
+if ! WINE_TIMEOUT=300 wine_run wineboot -i >"$WORK/wineboot.log" 2>&1 || ! wine_idle 120; then
     echo "FAIL: the Wine prefix was not made: $(tail -n 3 "$WORK/wineboot.log")"
     exit 1
 fi
+# Its keeper holds its server up from one run of the program to the next.
+wine_keep_up "$WORK/keeper" || { echo "FAIL: the prefix's keeper did not start"; exit 1; }
 # wine-test.sh hands each QT_* on to the Windows program, which Wine would otherwise keep from it.
 status=0
 run() { QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=windowsvista bash "$wine_test" "$qt_dir" "$prefix" "$@" || status=1; }

@@ -29,11 +29,7 @@ in_dialog() {
     wait_until 20 "the dialog \"$1\" to close" not_shown dialog "$1"
 }
 
-program_start() {
-    "$WINE" "$APP" "$@" >>"$WORK/app.log" 2>&1 &
-    APP_PID=$!
-    E2E_PIDS+=("$APP_PID")
-}
+program_start() { wine_program "$WORK/app.log" "$APP" "$@"; }
 program_end() {
     leave_through_exit_screen
     app_wait_exit 20

@@ -74,16 +74,11 @@ old-notes.txt"
 # Temporary folders are left out: Windows empties them itself, and Wine's own programs use them.
 snapshot() {
     (cd "$drive_c" && find . | grep -v -i -E '^\./(users/[^/]+/Temp|windows/temp)/' | LC_ALL=C sort) >"$WORK/$1.files"
-    local hive attempt
+    local hive
     : >"$WORK/$1.reg"
     for hive in 'HKLM\Software' 'HKCU\Software'; do
-        # Started just as the last server of the prefix shuts down, reg can miss it; then it is tried again.
-        for attempt in 1 2 3; do
-            "$WINE" reg export "$hive" "$WORK/export.reg" /y >"$WORK/export.log" 2>&1 && break
-            log "reg export $hive failed (try $attempt): $(tail -n 1 "$WORK/export.log")"
-            [ "$attempt" -lt 3 ] || fail "reg export $hive failed three times"
-            wine_wait_idle 30
-        done
+        wine_do reg export "$hive" "$WORK/export.reg" /y >"$WORK/export.log" 2>&1 ||
+            fail "reg export $hive failed: $(tail -n 3 "$WORK/export.log")"
         iconv -f UTF-16 -t UTF-8 "$WORK/export.reg" | tr -d '\r' >>"$WORK/$1.reg"
     done
 }
@@ -98,7 +93,7 @@ expect_files() {
 run_setup() {
     local code=$1 what=$2 status=0
     shift 2
-    timeout $((120 * E2E_PATIENCE)) "$WINE" "$@" >>"$WORK/setup.log" 2>&1 || status=$?
+    WINE_TIMEOUT=$((120 * E2E_PATIENCE)) wine_do "$@" >>"$WORK/setup.log" 2>&1 || status=$?
     [ "$status" -eq "$code" ] || fail "$what ended with $status, not $code: $(tail -n 3 "$WORK/setup.log")"
 }
 uninstaller() {
@@ -110,17 +105,22 @@ uninstaller() {
 # open_reading FILE: opens a reading as the shell does. Wine's shell reads file types from the machine's
 # classes only, not from the user's, so for the per-user install the user's open command is run as given.
 open_reading() {
-    local command
+    local command status=0
     if [ "$MODE" = machine ]; then
-        WINEDEBUG=-all,+loaddll "$WINE" start /unix "$1" >>"$WORK/app.log" 2>&1 || fail "start /unix failed"
+        # start hands the file to its program and ends; the program's output goes on into the log.
+        WINEDEBUG=-all,+loaddll wine_start "$WORK/app.log" start /unix "$1" ||
+            fail "Wine did not start start /unix: $(tail -n 3 "$WORK/app.log")"
+        wait "$WINE_PID" || status=$?
+        [ "$status" -eq 0 ] || fail "start /unix ended with $status: $(tail -n 3 "$WORK/app.log")"
         return
     fi
     command=$(reg_value "$CLASSES\\KestravFinancialAstrology.Reading\\shell\\open\\command" "") || fail "no open command"
     [[ $command =~ ^\"([^\"]+)\"\ \"%1\"$ ]] || fail "the open command is \"$command\""
-    WINEDEBUG=-all,+loaddll "$WINE" "${BASH_REMATCH[1]}" "$(windows_path "$1")" >>"$WORK/app.log" 2>&1 &
-    E2E_PIDS+=($!)
+    local program=${BASH_REMATCH[1]} file
+    file=$(windows_path "$1")
+    WINEDEBUG=-all,+loaddll wine_program "$WORK/app.log" "$program" "$file"
 }
-settings() { "$WINE" reg export "$SETTINGS_KEY" "$WORK/settings.reg" /y >/dev/null 2>&1 && iconv -f UTF-16 -t UTF-8 "$WORK/settings.reg"; }
+settings() { wine_do reg export "$SETTINGS_KEY" "$WORK/settings.reg" /y >/dev/null 2>&1 && iconv -f UTF-16 -t UTF-8 "$WORK/settings.reg"; }
 
 snapshot before
 wine_wait_idle 60
@@ -243,8 +243,8 @@ next_page() {
 # setup_by_hand: starts the setup with no switch and goes Welcome, Licence, Choose Users, Choose Install
 # Location, Install, as a user does with the default choices; SETUP_PID is its process.
 setup_by_hand() {
-    "$WINE" "$SETUP" >>"$WORK/setup.log" 2>&1 &
-    SETUP_PID=$!
+    wine_start "$WORK/setup.log" "$SETUP" || fail "Wine did not start the setup: $(tail -n 3 "$WORK/setup.log")"
+    SETUP_PID=$WINE_PID
     E2E_PIDS+=("$SETUP_PID")
     wait_until 30 "the setup's window" wizard_window
     shot setup-welcome "$(wizard_window)"
@@ -311,7 +311,7 @@ wine_wait_idle 120
 reg_has_key "$SETTINGS_KEY" || fail "the uninstaller removed the user's settings"
 [ "$(md5sum <"$reading")" = "$reading_sum" ] || fail "the uninstaller changed the reading file"
 # A restart, as Windows does after uninstalls: it deletes the uninstaller's copy in the temporary folder.
-timeout $((60 * E2E_PATIENCE)) "$WINE" wineboot -r >>"$WORK/wineboot.log" 2>&1 || fail "wineboot -r failed"
+WINE_TIMEOUT=$((60 * E2E_PATIENCE)) wine_do wineboot -r >>"$WORK/wineboot.log" 2>&1 || fail "wineboot -r failed"
 wine_wait_idle 60
 snapshot after
 wine_wait_idle 60

@@ -7,8 +7,9 @@
 # (Qt speaks UI Automation on Windows, which Wine does not carry to AT-SPI). So the windows are told apart
 # by their size, which is fixed for each of them, and what they show is checked from screenshots and files.
 
-WINE=${WINE:-/usr/lib/wine/wine64}
-WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+WINE_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Starting Wine's programs, and the keeper that holds a prefix's server up while a test uses it.
+source "$WINE_TESTS/../../scripts/lib/wine.sh"
 
 # The client sizes of the program's windows (the title is the same on all of them).
 MAIN_SIZE=481x369
@@ -27,6 +28,7 @@ fail() {
 }
 
 wine_cleanup() {
+    wine_let_down
     # Only this prefix's Wine processes: each prefix has its own server.
     [ -n "${WINEPREFIX:-}" ] && "$WINESERVER" -k 2>/dev/null || true
     e2e_cleanup
@@ -61,15 +63,46 @@ wine_session() {
     start_openbox
 
     local started=$SECONDS
-    timeout $((120 * E2E_PATIENCE)) "$WINE" wineboot -i >>"$WORK/wineboot.log" 2>&1 ||
+    WINE_TIMEOUT=$((120 * E2E_PATIENCE)) wine_run wineboot -i >>"$WORK/wineboot.log" 2>&1 ||
         fail "the Wine prefix was not made: $(tail -n 3 "$WORK/wineboot.log")"
     wine_wait_idle 60
     log "display $DISPLAY, prefix ready in $((SECONDS - started)) s"
 }
 
-# wine_wait_idle SECONDS: waits until every process of the prefix has ended and its server is gone.
+# wine_wait_idle SECONDS: waits until every program of the prefix has ended and its server is gone (its
+# registry saved), then starts the prefix's keeper again for the programs still to come.
 wine_wait_idle() {
-    timeout $(($1 * E2E_PATIENCE)) "$WINESERVER" -w || fail "Wine processes still ran after $(($1 * E2E_PATIENCE)) s"
+    wine_idle $(($1 * E2E_PATIENCE)) || fail "Wine programs still ran after $(($1 * E2E_PATIENCE)) s: $(wine_programs)"
+    wine_keep_up "$WORK/keeper" || fail "the prefix's keeper did not start"
+}
+# wine_programs: the programs of the prefix that still run, for a failure's message.
+wine_programs() {
+    local pid
+    for pid in $(pgrep -f -- '.'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -q -x -F "WINEPREFIX=$WINEPREFIX" || continue
+        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$WINE")" ] || continue
+        tr '\0' ' ' <"/proc/$pid/cmdline"
+        echo
+    done | paste -s -d ';' -
+}
+
+# wine_program LOG ARGS...: starts "$WINE" ARGS... in the background (see wine_start), its output
+# appended to LOG; APP_PID is its process. Fails the test when Wine did not start it.
+wine_program() {
+    local log=$1
+    shift
+    wine_start "$log" "$@" || fail "Wine did not start $1: $(tail -n 3 "$log")"
+    APP_PID=$WINE_PID
+    E2E_PIDS+=("$APP_PID")
+}
+
+# wine_do ARGS...: runs "$WINE" ARGS... (see wine_run) and gives its exit code; fails the test when Wine
+# did not start it.
+wine_do() {
+    local status=0
+    wine_run "$@" || status=$?
+    [ "$status" -ne 125 ] || fail "Wine did not start $1"
+    return "$status"
 }
 
 # wine_use_qt QT_DIR: programs started from the build tree load Qt's DLLs and plugins from QT_DIR.
@@ -80,19 +113,32 @@ wine_use_qt() {
 }
 
 # windows_path UNIX_PATH: the same file as the program sees it.
-windows_path() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+windows_path() {
+    local path
+    path=$(wine_do winepath -w "$1" 2>/dev/null) || fail "winepath did not translate $1"
+    printf '%s\n' "$path" | tr -d '\r'
+}
 
+# reg_query ARGS...: what "reg query ARGS..." prints; code 1 when reg finds no such key or value. Fails
+# the test when Wine did not start reg, so that a missing key is never taken for a start that failed.
+reg_query() {
+    local out status=0
+    out=$(wine_run reg query "$@" 2>"$WORK/reg.err") || status=$?
+    [ "$status" -ne 125 ] || fail "Wine did not start reg: $(cat "$WORK/reg.err")"
+    [ "$status" -eq 0 ] || return 1
+    printf '%s\n' "$out" | tr -d '\r'
+}
 # reg_value KEY NAME: the data of value NAME ("" for the default value) under KEY, as reg prints it.
 reg_value() {
     local out
     if [ -z "$2" ]; then
-        out=$("$WINE" reg query "$1" /ve 2>/dev/null) || return 1
+        out=$(reg_query "$1" /ve) || return 1
     else
-        out=$("$WINE" reg query "$1" /v "$2" 2>/dev/null) || return 1
+        out=$(reg_query "$1" /v "$2") || return 1
     fi
-    printf '%s\n' "$out" | tr -d '\r' | sed -n 's/^    .*    REG_[A-Z_]*    //p;s/^    .*    REG_[A-Z_]*$//p' | head -n 1
+    printf '%s\n' "$out" | sed -n 's/^    .*    REG_[A-Z_]*    //p;s/^    .*    REG_[A-Z_]*$//p' | head -n 1
 }
-reg_has_key() { "$WINE" reg query "$1" >/dev/null 2>&1; }
+reg_has_key() { reg_query "$1" >/dev/null; }
 
 # expect_value KEY NAME DATA: fails unless value NAME under KEY holds exactly DATA.
 expect_value() {
@@ -189,4 +235,3 @@ leave_through_exit_screen() {
     act_until "end of the program after Exit" 'keys alt+x' no_program_window
 }
 
-WINE_TESTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

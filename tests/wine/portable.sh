@@ -22,9 +22,8 @@ unpacked=$(cd "$folder" && find . | LC_ALL=C sort)
 
 log "a reading from the unpacked folder"
 # Started as Explorer starts it: from its own folder, with no Qt or compiler folders on the path.
-WINEDEBUG=-all,+loaddll "$WINE" "$(windows_path "$program")" >>"$WORK/app.log" 2>&1 &
-APP_PID=$!
-E2E_PIDS+=("$APP_PID")
+program_win=$(windows_path "$program")
+WINEDEBUG=-all,+loaddll wine_program "$WORK/app.log" "$program_win"
 focus_window "$MAIN_SIZE"
 fill_birth_details
 keys alt+g

@@ -27,7 +27,7 @@ probe() {
     reading="$WORK/uia-$1-$(basename "$RUNNING" .exe).txt"
     log "the $1 window of $(basename "$RUNNING") through UI Automation"
     wait_until 30 "the window of size $2" program_window "$2"
-    timeout $((120 * E2E_PATIENCE)) "$WINE" "$PROBE" "$1" "$2" $((10 * E2E_PATIENCE)) >"$reading" 2>&1 ||
+    WINE_TIMEOUT=$((120 * E2E_PATIENCE)) wine_do "$PROBE" "$1" "$2" $((10 * E2E_PATIENCE)) >"$reading" 2>&1 ||
         status=$?
     cat "$reading"
     [ "$status" -eq 0 ] || FAILED+=("$1 of $(basename "$RUNNING") (probe exit code $status)")
@@ -37,9 +37,7 @@ probe() {
 # start PROGRAM.exe: that program, with the birth details filled in by keyboard.
 start() {
     RUNNING=$1
-    "$WINE" "$RUNNING" >>"$WORK/app.log" 2>&1 &
-    APP_PID=$!
-    E2E_PIDS+=("$APP_PID")
+    wine_program "$WORK/app.log" "$RUNNING"
     focus_window "$MAIN_SIZE"
     fill_birth_details
 }
