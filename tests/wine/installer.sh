@@ -98,7 +98,7 @@ run_setup() {
 }
 uninstaller() {
     local command
-    command=$(reg_value "$UNINSTALL_KEY" QuietUninstallString) || fail "no quiet uninstall command"
+    command=$(reg_value "$UNINSTALL_KEY" QuietUninstallString) || fail "no quiet uninstall command: $(reg_said)"
     [[ $command =~ ^\"([^\"]+)\"\ /S$ ]] || fail "the quiet uninstall command is \"$command\""
     echo "${BASH_REMATCH[1]}"
 }

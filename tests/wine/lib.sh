@@ -139,11 +139,13 @@ reg_value() {
     printf '%s\n' "$out" | sed -n 's/^    .*    REG_[A-Z_]*    //p;s/^    .*    REG_[A-Z_]*$//p' | head -n 1
 }
 reg_has_key() { reg_query "$1" >/dev/null; }
+# reg_said: what the last reg query wrote of its own (why it found nothing), for a failure's message.
+reg_said() { tr -d '\r' <"$WORK/reg.err" | tr '\n' ' '; }
 
 # expect_value KEY NAME DATA: fails unless value NAME under KEY holds exactly DATA.
 expect_value() {
     local got
-    got=$(reg_value "$1" "$2") || fail "no value \"${2:-(Default)}\" under $1"
+    got=$(reg_value "$1" "$2") || fail "no value \"${2:-(Default)}\" under $1: $(reg_said)"
     [ "$got" = "$3" ] || fail "$1 \"${2:-(Default)}\" is \"$got\", not \"$3\""
 }
 
