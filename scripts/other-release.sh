@@ -85,7 +85,10 @@ fi
 # Keeps the newly made system, with its packages installed, as $saved for the runs after this one
 # (without the downloaded packages, the compiler cache and the source, which each run brings).
 save_system() {
-    rm -rf "$cache"/system-*
+    # Systems of earlier days go; today's made from other recipes (another branch's) may be in use.
+    for old in "$cache"/system-*; do
+        case $old in "$cache/system-$(date +%F)-"*) ;; *) rm -rf "$old" ;; esac
+    done
     mkdir -p "$saved.new"
     # tar's status 1 only says that a file changed while it was read (a log): the copy is still whole.
     { tar -C "$1" --one-file-system --xattrs --exclude='./var/cache/apt/archives/*.deb' --exclude=./root/.ccache \
