@@ -7,8 +7,9 @@
 # Under Wine 8.0 the first step below the program's window never returns, and leaves the program waiting
 # for ever (see mta_twin.cpp). Given a twin (the same program with its UI thread in COM's multithreaded
 # apartment), the probe shows that on the program's first window; the program is then ended and the twin
-# walked instead. Where the step returns (Wine 10), the program itself is walked; without a twin, a
-# program that blocks the walk fails the test.
+# taken through the same keys instead, its windows held against their tables (the focus is the program's
+# own, and not held on the twin). Where the step returns (Wine 10), the program itself is walked; without a
+# twin, a program that blocks the walk fails the test.
 # Usage: uia.sh PROGRAM.exe QT_DIR BUILD_DIR PROBE.exe [TWIN.exe]
 set -euo pipefail
 APP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -43,12 +44,15 @@ probe_start() {
         coproc PROBE_IO { exec "$WINE" "$PROBE" $((10 * E2E_PATIENCE)) 2>>"$WORK/probe-stderr.log"; }
         PROBE_PID=$PROBE_IO_PID
         E2E_PIDS+=("$PROBE_PID")
+        # Pipes of this shell's own: bash takes the coprocess's away as soon as it has ended, and the probe
+        # ends after its last answer when the program blocks it.
+        exec {PROBE_OUT}<&"${PROBE_IO[0]}" {PROBE_IN}>&"${PROBE_IO[1]}"
         line=""
-        if IFS= read -r -t $((60 * E2E_PATIENCE)) -u "${PROBE_IO[0]}" line; then
+        if IFS= read -r -t $((60 * E2E_PATIENCE)) -u "$PROBE_OUT" line; then
             line=${line%$'\r'}
             [ "$line" = READY ] && return 0
             printf '%s\n' "$line"
-            cat <&"${PROBE_IO[0]}" || true
+            cat <&"$PROBE_OUT" || true
             fail "the probe ran and failed before its first request"
         fi
         probe_stop
@@ -57,6 +61,7 @@ probe_start() {
     fail "the probe did not start twice: $(tail -n 3 "$WORK/probe-stderr.log" 2>/dev/null)"
 }
 probe_stop() {
+    exec {PROBE_OUT}<&- {PROBE_IN}>&-
     kill "$PROBE_PID" 2>/dev/null || true
     wait "$PROBE_PID" 2>/dev/null || true
 }
@@ -65,10 +70,9 @@ probe_stop() {
 # PROBE_END is its last word (PASS, FAIL, UNHELD, MISSING or BLOCKED).
 probe_ask() {
     local line IFS=$'\t'
-    # Not from a subshell: the coprocess's pipes are this shell's own.
-    printf '%s\n' "$*" >&"${PROBE_IO[1]}"
+    printf '%s\n' "$*" >&"$PROBE_IN"
     PROBE_END=""
-    while IFS= read -r -t $((300 * E2E_PATIENCE)) -u "${PROBE_IO[0]}" line; do
+    while IFS= read -r -t $((300 * E2E_PATIENCE)) -u "$PROBE_OUT" line; do
         line=${line%$'\r'}
         printf '%s\n' "$line" | tee -a "$WORK/uia-probe.txt"
         if [[ $line == "END "* ]]; then
@@ -131,6 +135,12 @@ walk() {
             app_wait_exit 20
             [ "$APP_STATUS" -eq 0 ] || FAILED+=("the program's end (code $APP_STATUS)")
             break
+        fi
+        # The twin stands in for the program's tree, not for its focus, which is held on the program itself
+        # where Wine walks it (Wine 10); its keys go on unchecked.
+        if [ "$RUNNING" = "$TWIN" ]; then
+            previous=$window
+            continue
         fi
         # A text typed leaves the focus where it is; a key moves it (or, for a tab row, its name).
         how=moved

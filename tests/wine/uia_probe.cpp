@@ -681,11 +681,19 @@ private:
         return true;
     }
 
-    // The kept elements of the window, read first where there are none yet.
-    Window* windowOf(HWND hwnd, const std::string& size, bool& blocked) {
-        blocked = false;
+    // The kept elements of the window of that size, read first where there are none yet. Where there is no
+    // such window, or the program blocks the walk, the answer ends here with nullptr; `going` is false when
+    // the probe cannot go on.
+    Window* windowFor(const std::string& size, HWND& hwnd, bool& going) {
+        going = true;
+        hwnd = find(size);
+        if (!hwnd) {
+            std::printf("no shown window of client size %s\nEND MISSING\n", size.c_str());
+            return nullptr;
+        }
         if (!windows_.count(hwnd) && !readWindow(hwnd, size)) {
-            blocked = true;
+            std::printf("END BLOCKED\n");
+            going = false;
             return nullptr;
         }
         return &windows_[hwnd];
@@ -717,19 +725,15 @@ private:
         for (const RoleWord& known : kRoleWords)
             if (role == known.word)
                 word = &known;
-        HWND hwnd = find(size);
-        if (!word || !hwnd) {
-            std::printf(word ? "no shown window of client size %s\nEND MISSING\n"
-                             : "no such role: %s\nEND FAIL\n",
-                        word ? size.c_str() : role.c_str());
+        if (!word) {
+            std::printf("no such role: %s\nEND FAIL\n", role.c_str());
             return true;
         }
-        bool blocked = false;
-        Window* window = windowOf(hwnd, size, blocked);
-        if (blocked) {
-            std::printf("END BLOCKED\n");
-            return false;
-        }
+        HWND hwnd = nullptr;
+        bool going = true;
+        Window* window = windowFor(size, hwnd, going);
+        if (!window)
+            return going;
         // Waits for the focus to move (or for a focus at all), reading the window again when it is on none
         // of the elements kept: a page was switched since.
         const DWORD deadline = GetTickCount() + static_cast<DWORD>(patience_) * 1000;
@@ -795,19 +799,15 @@ private:
         for (const Table& known : kTables)
             if (tableName == known.name)
                 table = &known;
-        HWND hwnd = find(size);
-        if (!table || !hwnd) {
-            std::printf(table ? "no shown window of client size %s\nEND MISSING\n"
-                              : "no table %s\nEND FAIL\n",
-                        table ? size.c_str() : tableName.c_str());
+        if (!table) {
+            std::printf("no table %s\nEND FAIL\n", tableName.c_str());
             return true;
         }
-        bool blocked = false;
-        Window* window = windowOf(hwnd, size, blocked);
-        if (blocked) {
-            std::printf("END BLOCKED\n");
-            return false;
-        }
+        HWND hwnd = nullptr;
+        bool going = true;
+        Window* window = windowFor(size, hwnd, going);
+        if (!window)
+            return going;
         // What the rows hold is read now, when the walk has filled and moved through the window.
         for (Element& e : window->elements) {
             bool used = false;
