@@ -808,6 +808,25 @@ private:
         Window* window = windowFor(size, hwnd, going);
         if (!window)
             return going;
+        // A page switched since the window was read (the twin's keys go on without focus requests, which
+        // would have read it again): a control of the table is missing, and the window is read afresh.
+        bool allThere = true;
+        for (std::size_t i = 0; i < table->count; ++i) {
+            const Row& row = table->rows[i];
+            bool there = false;
+            for (const Element& e : window->elements)
+                there =
+                    there || (matches(row, e) && (row.controlType == kAnyType ||
+                                                  (e.type.supported && e.type.number == row.controlType)));
+            allThere = allThere && there;
+        }
+        if (!allThere) {
+            if (!readWindow(hwnd, size)) {
+                std::printf("END BLOCKED\n");
+                return false;
+            }
+            window = &windows_[hwnd];
+        }
         // What the rows hold is read now, when the walk has filled and moved through the window.
         for (Element& e : window->elements) {
             bool used = false;
