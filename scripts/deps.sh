@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs; does nothing when all are there.
-# Usage: scripts/deps.sh build|test|windows... (one or more sets)
+# Usage: scripts/deps.sh build|test|windows|wine... (one or more sets)
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
@@ -16,6 +16,8 @@ windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-m
                   binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)
 # The setup (NSIS) and the tests of the program and setup under Wine.
 windows_packages+=(nsis imagemagick xdotool openbox x11-utils python3)
+# Only what runs the Windows build's tests under Wine (the Debian 13 system runs them under its Wine 10).
+wine_packages=(wine64 fonts-wine xvfb xauth imagemagick xdotool openbox x11-utils python3 iproute2)
 
 wanted=()
 for set in "${@:-build}"; do
@@ -23,7 +25,8 @@ for set in "${@:-build}"; do
     build) wanted+=("${build_packages[@]}") ;;
     test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
-    *) echo "usage: $0 build|test|windows..." >&2; exit 2 ;;
+    wine) wanted+=("${wine_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows|wine..." >&2; exit 2 ;;
     esac
 done
 

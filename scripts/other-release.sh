@@ -24,7 +24,7 @@ if [ "${1:-}" = --install-in-chroot ]; then
     export DEBIAN_FRONTEND=noninteractive
     cd "$in_chroot_source"
     apt-get build-dep -y --no-install-recommends ./
-    scripts/deps.sh test
+    scripts/deps.sh test wine
     exit 0
 fi
 
@@ -62,6 +62,14 @@ if [ "${1:-}" = --test-in-chroot ]; then
     exit 0
 fi
 
+# The Windows program's UI Automation test under this release's Wine, on the program itself (no twin):
+# the Windows build is mounted read-only at /windows-build.
+if [ "${1:-}" = --uia-in-chroot ]; then
+    cd "$in_chroot_source"
+    exec bash tests/wine/uia.sh /windows-build/kestrav-financial-astrology.exe /windows-build/qt6-mingw build/wine \
+        /windows-build/tests/wine/uia_probe.exe
+fi
+
 # ---- On this machine ---------------------------------------------------------------------------------
 
 # Host-side hook steps; $2 is the new system's root folder.
@@ -77,7 +85,10 @@ fi
 # Keeps the newly made system, with its packages installed, as $saved for the runs after this one
 # (without the downloaded packages, the compiler cache and the source, which each run brings).
 save_system() {
-    rm -rf "$cache"/system-*
+    # Systems of earlier days go; today's made from other recipes (another branch's) may be in use.
+    for old in "$cache"/system-*; do
+        case $old in "$cache/system-$(date +%F)-"*) ;; *) rm -rf "$old" ;; esac
+    done
     mkdir -p "$saved.new"
     # tar's status 1 only says that a file changed while it was read (a log): the copy is still whole.
     { tar -C "$1" --one-file-system --xattrs --exclude='./var/cache/apt/archives/*.deb' --exclude=./root/.ccache \
@@ -120,6 +131,38 @@ if [ "${1:-}" = --in-saved-system ]; then
     leg_record "$leg" "restoring the system" $(($(date +%s) - leg_started))
     exec "$self" --hook-test "$root"
 fi
+# The Windows build's UI Automation test in the new system, in a mount and network namespace of its own;
+# in scripts/test.sh it waits for the Windows leg's build first. A test that skips fails in CI.
+windows_uia() {
+    local queue=${KESTRAV_BUILD_QUEUE:-} from=$SECONDS uia_status=0
+    if [ -n "$queue" ]; then
+        echo "==> Waiting for the Windows leg's build, for its UI Automation test under this release's Wine"
+        until [ -e "$queue/windows.programs-built" ] || [ -e "$queue/windows.ended" ]; do sleep 1; done
+        leg_record "$leg" "waiting for Windows build" $((SECONDS - from))
+        if [ ! -e "$queue/windows.programs-built" ]; then
+            echo "FAIL: the Windows leg ended without its build: no UI Automation test under this release's Wine" >&2
+            return 1
+        fi
+    fi
+    if [ ! -e "$KESTRAV_WINDOWS_BUILD/tests/wine/uia_probe.exe" ]; then
+        echo "FAIL: no Windows build in $KESTRAV_WINDOWS_BUILD for the UI Automation test under Wine" >&2
+        return 1
+    fi
+    echo "==> The Windows program's UI Automation test under this release's Wine"
+    unshare --mount --propagation private --net bash -c '
+        ip link set lo up && mkdir -p "$root/windows-build" &&
+        mount --bind "$KESTRAV_WINDOWS_BUILD" "$root/windows-build" &&
+        mount -o remount,bind,ro "$root/windows-build" && in_chroot --uia-in-chroot' || uia_status=$?
+    if [ "$uia_status" -eq 77 ]; then
+        if [ "${CI:-}" = true ]; then
+            echo "FAIL: the UI Automation test under Wine skipped (above); in CI it must run" >&2
+            return 1
+        fi
+        echo "SKIP: the UI Automation test under Wine (above)"
+        return 0
+    fi
+    return "$uia_status"
+}
 if [ "${1:-}" = --hook-test ]; then
     in_chroot() {
         chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
@@ -143,6 +186,9 @@ if [ "${1:-}" = --hook-test ]; then
     fi
     # The compiler cache is worth keeping whether the tests passed or not.
     save_cache "$2/root/.ccache" ccache
+    if [ -e "$2$in_chroot_source/build/test/build.ninja" ]; then
+        leg_step "$leg" "Windows UIA under Wine" windows_uia || status=$?
+    fi
     exit "$status"
 fi
 
@@ -281,6 +327,18 @@ fi
         echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
     fi
 } >"$work/sources"
+
+# The Windows build whose UI Automation test also runs under this release's Wine: in scripts/test.sh the
+# Windows leg makes it beside this leg; alone, this script makes it first.
+export KESTRAV_WINDOWS_BUILD=$source_dir/build/windows
+if [ -z "${KESTRAV_BUILD_QUEUE:-}" ]; then
+    echo "==> Building the Windows program for its UI Automation test under Debian $release's Wine (scripts/windows.sh --build-only)"
+    if ! "$source_dir/scripts/windows.sh" --build-only >"$work/windows-build.log" 2>&1; then
+        tail -n 20 "$work/windows-build.log" >&2
+        echo "FAIL: the Windows build (scripts/windows.sh --build-only) failed: no UI Automation test under Wine" >&2
+        exit 1
+    fi
+fi
 
 started=$SECONDS
 leg_started=$(date +%s)

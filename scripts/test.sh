@@ -104,6 +104,8 @@ for leg in "${legs[@]}"; do
         from=$SECONDS
         status=0
         "leg_$leg" || status=$?
+        # A leg waiting for another's build learns here that it will not come.
+        touch "$KESTRAV_BUILD_QUEUE/$leg.ended"
         leg_record "$leg" "whole leg" $((SECONDS - from)) "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
         exit "$status"
     ) > >(sed -u "s/^/[$leg] /" | tee "build/logs/$leg.log") 2>&1 &

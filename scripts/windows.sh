@@ -49,6 +49,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_REL
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-test.sh;$qt_dir;$prefix"
 compiling cmake --build "$build" -j "$jobs"
 leg_record windows build $((SECONDS - built - LEG_WAITED)) "$(command -v ccache >/dev/null && ccache_rate)"
+# The Debian 13 leg runs the UI Automation test on these programs under its own Wine, once they are there.
+[ -z "${KESTRAV_BUILD_QUEUE:-}" ] || touch "$KESTRAV_BUILD_QUEUE/windows.programs-built"
 
 if [ "${1:-}" = --build-only ]; then
     exit 0

@@ -1,79 +1,175 @@
 #!/usr/bin/env bash
-# The Windows program's accessibility tree as UI Automation hands it to a screen reader: our own UIA
-# client (uia_probe.exe) reads the birth-details window, the result window and the report window, which
-# are reached by keyboard, and holds each against its table.
+# The Windows program as UI Automation hands it to a screen reader: the keyboard walk of
+# tests/support/keyboard-walk.txt, key by key, with our own UIA client (uia_probe.exe) saying after each
+# key which control has the keyboard focus, and holding each window against its table (names, control
+# types, values, whether a control takes the focus, is enabled, is read-only) where the walk says. The same
+# walk runs on the Linux widgets (test_keyboard_walk), so the two systems go the same way.
 # Under Wine 8.0 the first step below the program's window never returns, and leaves the program waiting
-# for ever (see mta_twin.cpp). The probe shows that on the program's first window and holds what it could
-# read there (the window's own element); the program is then ended, and its twin, the same program with
-# its UI thread in COM's multithreaded apartment, is read in full instead. Where the step returns, the
-# program itself is read in full and the twin is not started.
-# Usage: uia.sh PROGRAM.exe QT_DIR BUILD_DIR PROBE.exe TWIN.exe
+# for ever (see mta_twin.cpp). Given a twin (the same program with its UI thread in COM's multithreaded
+# apartment), the probe shows that on the program's first window; the program is then ended and the twin
+# taken through the same keys instead, its windows held against their tables (the focus is the program's
+# own, and not held on the twin). Where the step returns (Wine 10), the program itself is walked; without a
+# twin, a program that blocks the walk fails the test.
+# Usage: uia.sh PROGRAM.exe QT_DIR BUILD_DIR PROBE.exe [TWIN.exe]
 set -euo pipefail
 APP=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 QT_DIR=$(cd "$2" && pwd)
 PROBE=$(cd "$(dirname "$4")" && pwd)/$(basename "$4")
-TWIN=$(cd "$(dirname "$5")" && pwd)/$(basename "$5")
+TWIN=""
+[ -n "${5:-}" ] && TWIN=$(cd "$(dirname "$5")" && pwd)/$(basename "$5")
+WALK=$(cd "$(dirname "$0")/../support" && pwd)/keyboard-walk.txt
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
 wine_session uia "$3"
 wine_use_qt "$QT_DIR"
+log "$("$WINE" --version 2>/dev/null || echo "Wine of unknown version")"
 
-# probe WINDOW SIZE: the probe's reading of that window, kept in the work folder as uia-WINDOW.txt; a
-# window whose rows do not hold is counted and the run goes on, so that one run shows every window.
-# Fails (status 1) when the program did not answer the walk and is left waiting.
+size_of() {
+    case $1 in
+    birth-details) echo "$MAIN_SIZE" ;;
+    result) echo "$RESULT_SIZE" ;;
+    report) echo "$REPORT_SIZE" ;;
+    exit-screen) echo "$EXIT_SIZE" ;;
+    *) fail "no window \"$1\" in $WALK" ;;
+    esac
+}
+trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
+
+# probe_start: the probe, serving requests on its standard input; it says READY when it can. One that
+# Wine did not start (the loader's words, scripts/lib/wine.sh) is started once more; one that ran and
+# ended or said something else failed.
+probe_start() {
+    local attempt line offset why
+    for attempt in 1 2; do
+        offset=$(stat -c %s "$WORK/probe-stderr.log" 2>/dev/null || echo 0)
+        coproc PROBE_IO { exec "$WINE" "$PROBE" $((10 * E2E_PATIENCE)) 2>>"$WORK/probe-stderr.log"; }
+        PROBE_PID=$PROBE_IO_PID
+        E2E_PIDS+=("$PROBE_PID")
+        # Pipes of this shell's own: bash takes the coprocess's away as soon as it has ended, and the probe
+        # ends after its last answer when the program blocks it.
+        exec {PROBE_OUT}<&"${PROBE_IO[0]}" {PROBE_IN}>&"${PROBE_IO[1]}"
+        line=""
+        if IFS= read -r -t $((60 * E2E_PATIENCE)) -u "$PROBE_OUT" line; then
+            line=${line%$'\r'}
+            [ "$line" = READY ] && return 0
+            printf '%s\n' "$line"
+            cat <&"$PROBE_OUT" || true
+            fail "the probe ran and failed before its first request"
+        fi
+        probe_stop
+        why=$(wine_not_started <(tail -c +$((offset + 1)) "$WORK/probe-stderr.log")) ||
+            fail "the probe ended before its first request: $(tail -n 3 "$WORK/probe-stderr.log" 2>/dev/null)"
+        log "Wine did not start the probe ($why)$([ "$attempt" -eq 1 ] && echo "; starting it once more")"
+    done
+    fail "Wine did not start the probe twice"
+}
+probe_stop() {
+    exec {PROBE_OUT}<&- {PROBE_IN}>&-
+    kill "$PROBE_PID" 2>/dev/null || true
+    wait "$PROBE_PID" 2>/dev/null || true
+}
+
+# probe_ask REQUEST ARGUMENTS...: one request; the answer is printed and kept in uia-probe.txt, and
+# PROBE_END is its last word (PASS, FAIL, UNHELD, MISSING or BLOCKED).
+probe_ask() {
+    local line IFS=$'\t'
+    printf '%s\n' "$*" >&"$PROBE_IN"
+    PROBE_END=""
+    while IFS= read -r -t $((300 * E2E_PATIENCE)) -u "$PROBE_OUT" line; do
+        line=${line%$'\r'}
+        printf '%s\n' "$line" | tee -a "$WORK/uia-probe.txt"
+        if [[ $line == "END "* ]]; then
+            PROBE_END=${line#END }
+            return 0
+        fi
+    done
+    fail "the probe ended or stopped answering during: $*"
+}
+
+# held WHAT: counts the last answer as failed unless it held (or Wine could not answer it); the walk goes
+# on, so that one run shows every window.
 FAILED=()
-probe() {
-    local status=0 reading
-    reading="$WORK/uia-$1-$(basename "$RUNNING" .exe).txt"
-    log "the $1 window of $(basename "$RUNNING") through UI Automation"
-    wait_until 30 "the window of size $2" program_window "$2"
-    WINE_TIMEOUT=$((120 * E2E_PATIENCE)) wine_do "$PROBE" "$1" "$2" $((10 * E2E_PATIENCE)) >"$reading" 2>&1 ||
-        status=$?
-    cat "$reading"
-    [ "$status" -eq 0 ] || FAILED+=("$1 of $(basename "$RUNNING") (probe exit code $status)")
-    ! grep -q '^BLOCKED' "$reading"
+held() {
+    case $PROBE_END in
+    PASS | UNHELD) ;;
+    *) FAILED+=("$1 ($PROBE_END)") ;;
+    esac
 }
 
-# start PROGRAM.exe: that program, with the birth details filled in by keyboard.
-start() {
+# walk PROGRAM.exe: that program started, and walked by the lines of $WALK. Status 2 when the program
+# does not answer the probe's first step.
+walk() {
+    local window key role name previous="" number=0 how asked_gaps=""
     RUNNING=$1
-    wine_program "$WORK/app.log" "$RUNNING"
-    focus_window "$MAIN_SIZE"
-    fill_birth_details
+    probe_start
+    while IFS="|" read -r -u 3 window key role name; do
+        number=$((number + 1))
+        window=$(trim "$window") key=$(trim "$key") role=$(trim "$role") name=$(trim "$name")
+        [[ -z $window || $window == \#* ]] && continue
+        if [ "$key" = read ]; then
+            log "line $number: the $name window held against its table"
+            shot_of "$(size_of "$window")" "$name"
+            probe_ask hold "$name" "$(size_of "$window")"
+            held "the $name table"
+            continue
+        fi
+        # The twin is ended with the session: its way out is not what it is for, and under Wine 8.0 it may not
+        # end after Wine's UI Automation threads have served it.
+        if [ "$window" = - ] && [ "$RUNNING" = "$TWIN" ]; then
+            break
+        fi
+        log "line $number ($previous): $key"
+        case $key in
+        start) wine_program "$WORK/app.log" "$RUNNING" ;;
+        \"*)
+            focus_window "$(size_of "$previous")"
+            type_text "${key//\"/}"
+            ;;
+        *)
+            focus_window "$(size_of "$previous")"
+            keys "$key"
+            ;;
+        esac
+        if [ "$window" = - ]; then
+            app_wait_exit 20
+            [ "$APP_STATUS" -eq 0 ] || FAILED+=("the program's end (code $APP_STATUS)")
+            break
+        fi
+        # The twin stands in for the program's tree, not for its focus, which is held on the program itself
+        # where Wine walks it (Wine 10); its keys go on unchecked.
+        if [ "$RUNNING" = "$TWIN" ]; then
+            previous=$window
+            continue
+        fi
+        # A text typed leaves the focus where it is; a key moves it (or, for a tab row, its name).
+        how=moved
+        [[ $key == \"* ]] && how=here
+        probe_ask focus "$(size_of "$window")" "$role" "$name" "$how"
+        [ "$PROBE_END" = BLOCKED ] && return 2
+        held "line $number, $key in the $window window"
+        if [ -z "$asked_gaps" ]; then
+            asked_gaps=1
+            probe_ask gaps
+            held "what Wine may not answer"
+        fi
+        previous=$window
+    done 3<"$WALK"
+    probe_stop
 }
 
-start "$APP"
-shot_of "$MAIN_SIZE" birth-details
-if ! probe birth-details "$MAIN_SIZE"; then
-    log "the program waits for ever on the walk; it is ended, and its twin read instead"
+status=0
+walk "$APP" || status=$?
+if [ "$status" -eq 2 ]; then
+    [ -n "$TWIN" ] || fail "the program waits for ever on the walk, and there is no twin to read instead"
+    log "the program waits for ever on the walk; it is ended, and its twin walked instead"
+    probe_stop
     kill "$APP_PID"
     wait_until 20 "the waiting program to end" not_running "$APP_PID"
     wait_until 20 "its window to go" no_program_window
-    start "$TWIN"
-    probe birth-details "$MAIN_SIZE" || fail "the twin too waits for ever on the walk"
+    FAILED=()
+    status=0
+    walk "$TWIN" || status=$?
+    [ "$status" -eq 0 ] || fail "the twin too waits for ever on the walk"
 fi
-
-focus_window "$MAIN_SIZE"
-keys alt+g
-expect_sign_shown gemini
-shot_of "$RESULT_SIZE" result
-probe result "$RESULT_SIZE" || fail "the walk of the result window waits for ever"
-
-focus_window "$RESULT_SIZE"
-keys alt+p
-focus_window "$REPORT_SIZE"
-shot_of "$REPORT_SIZE" report
-probe report "$REPORT_SIZE" || fail "the walk of the report window waits for ever"
-
-# The program itself leaves as usual. The twin is ended with the session: its way out is not what it is
-# for, and under Wine 8.0 it may not end after Wine's UI Automation threads have served it.
-if [ "$RUNNING" = "$APP" ]; then
-    focus_window "$REPORT_SIZE"
-    keys Escape
-    wait_until 10 "the report window to close" not_shown program_window "$REPORT_SIZE"
-    leave_through_exit_screen
-    app_wait_exit 20
-    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with code $APP_STATUS"
-fi
-[ ${#FAILED[@]} -eq 0 ] || fail "the UI Automation tree does not hold in: ${FAILED[*]}"
-log "passed; the probe's readings in $WORK, screenshots in $SHOTS"
+[ ${#FAILED[@]} -eq 0 ] || fail "the UI Automation walk does not hold at: $(printf '\n  %s' "${FAILED[@]}")"
+log "passed; the probe's answers in $WORK/uia-probe.txt, screenshots in $SHOTS"

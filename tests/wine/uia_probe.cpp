@@ -1,33 +1,50 @@
-// A UI Automation client of our own, run under Wine beside the Windows program: it reads one of the
-// program's windows through uiautomationcore's flat client calls, prints every element it meets, and
-// holds the tree against a literal table.
+// A UI Automation client of our own, run under Wine beside the Windows program: it reads the program's
+// windows through uiautomationcore's flat client calls, as a screen reader's UIA layer does, prints every
+// element it meets, holds each window against a literal table and, key by key, says which control has
+// the keyboard focus.
 //
-// Usage: uia_probe.exe WINDOW WIDTHxHEIGHT [SECONDS]
-//   WINDOW        birth-details, result or report: which table to hold the tree against
-//   WIDTHxHEIGHT  the window's client size; all the program's windows have the same title
-//   SECONDS       how long the first step below the window may take before the walk counts as blocked
-//                 (10 when not given)
-// Exit code 0 when every row that could be read holds, 1 when one does not, 2 when the window or the
-// calls are missing. A row below the window's element is held only when the walk got there; when the
-// program does not answer the first step, the probe says "BLOCKED" and does not wait for it.
+// Usage: uia_probe.exe [SECONDS]
+// It serves tests/wine/uia.sh, which presses the keys: one request a line on standard input, fields
+// separated by tabs, each answered by lines ending in one that starts with "END":
+//   focus SIZE ROLE NAME HOW   the control of the window of client size SIZE (WIDTHxHEIGHT; all the
+//                              program's windows have the same title) that has the keyboard focus, held
+//                              against ROLE and NAME (in the words of tests/support/keyboard-walk.txt); HOW
+//                              is "moved" (wait until the focus has moved since the last answer) or "here"
+//   hold TABLE SIZE            that window held against its table (birth-details, result, result-money,
+//                              report, exit-screen)
+//   gaps                       the calls a screen reader also makes, which Wine may not answer, held
+//                              against the last focus found
+// END PASS, END FAIL, END UNHELD (Wine does not answer what would be held), END MISSING (no such window)
+// or END BLOCKED: the program did not answer the first step below its window within SECONDS (10 when not
+// given), and may stay so; the probe then ends.
 //
-// Wine 8.0 implements UiaNodeFromHandle, UiaNavigate, UiaGetPropertyValue, UiaHUiaNodeFromVariant and
-// UiaNodeRelease; UiaGetPatternProvider and UiaNodeFromFocus are only stubs there, and the COM client
-// (IUIAutomation) is not there at all, so none of those is used. Wine 8.0 answers for the window's own
-// element, but a step below it (UiaNavigate) never returns from a Qt program, whose providers ask for
-// COM threading: the program's side of Wine registers the new element with a helper thread of its own,
-// which calls back into the program's UI thread while that thread waits for it. MinGW has neither
-// declarations nor an import library for the client calls: they are declared here and looked up at run
-// time.
+// Under Wine 8.0 a step below a window (UiaNavigate) never returns from a Qt program, whose providers ask
+// for COM threading: the program's side of Wine registers the new element with a helper thread of its own,
+// which calls back into the program's UI thread while that thread waits for it (see mta_twin.cpp). Wine 10
+// walks the program itself. Neither answers every call; where one does not, the probe says so once, and
+// holds the row as soon as a Wine answers it:
+//   - values (UIA_ValueValuePropertyId): 0x80004001;
+//   - control patterns: UiaGetPatternProvider is only a stub (calling it ends the process), and Wine 10's
+//     COM client (IUIAutomation) ends the process as soon as it makes an element for this probe;
+//   - the focused element (UiaNodeFromFocus): Wine 10 gives the desktop, so the focus is found by each
+//     element's HasKeyboardFocus.
+// Every element read costs Wine a round trip per call, so the elements of a window are kept from one
+// request to the next and the focus is looked for among those that take it; a window is read again when
+// the focus is on none of them (a page was switched).
+// MinGW has neither declarations nor an import library for the client calls: they are declared here and
+// looked up at run time.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <oleauto.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <fcntl.h>
 #include <io.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,13 +75,19 @@ using NavigateFn = HRESULT(WINAPI*)(UiaNode, NavigateDirection, UiaCondition*, U
                                     BSTR*);
 using NodeFromVariantFn = HRESULT(WINAPI*)(VARIANT*, UiaNode*);
 using NotSupportedValueFn = HRESULT(WINAPI*)(IUnknown**);
+using NodeFromFocusFn = HRESULT(WINAPI*)(UiaCacheRequest*, SAFEARRAY**, BSTR*);
 
+constexpr int kProcessIdProperty = 30002;
 constexpr int kControlTypeProperty = 30003;
 constexpr int kNameProperty = 30005;
+constexpr int kHasKeyboardFocusProperty = 30008;
+constexpr int kIsKeyboardFocusableProperty = 30009;
+constexpr int kIsEnabledProperty = 30010;
 constexpr int kAutomationIdProperty = 30011;
 constexpr int kHelpTextProperty = 30013;
-constexpr int kFullDescriptionProperty = 30159;
 constexpr int kValueProperty = 30045;
+constexpr int kValueIsReadOnlyProperty = 30046;
+constexpr int kFullDescriptionProperty = 30159;
 
 // Control types, as UI Automation numbers them.
 constexpr int kButton = 50000;
@@ -103,57 +126,135 @@ const char* typeName(int type) {
     return "?";
 }
 
-// --- What is expected: one row for each control a screen reader must find as it is named here.
+// The roles of the keyboard walk (tests/support/keyboard-walk.txt), as UI Automation gives them: a control
+// type and, for a text box, whether it is read-only.
+enum class Flag { No, Yes, Unheld };
+const struct RoleWord {
+    const char* word;
+    int controlType;
+    Flag readOnly;
+} kRoleWords[] = {
+    {"text", kEdit, Flag::No},
+    {"read only text", kEdit, Flag::Yes},
+    {"combo box", kComboBox, Flag::Unheld},
+    {"push button", kButton, Flag::Unheld},
+    {"link", kHyperlink, Flag::Unheld},
+    {"check box", kCheckBox, Flag::Unheld},
+    {"page tab list", kTab, Flag::Unheld},
+};
+
+// --- What is expected: one row for each control a screen reader must find as it is named here, with
+// whether it takes the keyboard focus, is enabled and is read-only (Unheld: not held; a control without
+// a value has no read-only state).
 // Window: the window's own element, the first one read, named so; Exact: some element named so;
 // NameOrHelpHolds: some element whose name, help text or full description holds the text.
 enum class Match { Window, Exact, NameOrHelpHolds };
+constexpr Flag Y = Flag::Yes;
+constexpr Flag N = Flag::No;
+constexpr Flag U = Flag::Unheld;
 struct Row {
     const wchar_t* name;
     Match match;
     int controlType;      // kAnyType: any
     const wchar_t* value; // nullptr: not held
+    Flag focusable, enabled, readOnly;
     // A fault of the program known today: the row is expected not to hold, and its holding fails the
     // run until the mark is taken away.
     const char* knownFault = nullptr;
 };
 
 const Row kBirthDetails[] = {
-    {L"Birth details", Match::Window, kWindow, nullptr},
-    {L"Name", Match::Exact, kEdit, L"Ada Lovelace"},
-    {L"Birth month", Match::Exact, kComboBox, L"June"},
-    {L"Birth day", Match::Exact, kComboBox, L"5"},
-    {L"Birth year", Match::Exact, kComboBox, L"1990"},
-    {L"Get my financial astrology reading", Match::Exact, kButton, nullptr},
-    {L"Open previously saved reading", Match::Exact, kButton, nullptr},
-    {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr},
+    {L"Birth details", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Personal Details", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Name", Match::Exact, kEdit, L"Ada Lovelace", Y, Y, N},
+    {L"Birth month", Match::Exact, kComboBox, L"June", Y, Y, N},
+    {L"Birth day", Match::Exact, kComboBox, L"5", Y, Y, N},
+    {L"Birth year", Match::Exact, kComboBox, L"1990", Y, Y, N},
+    {L"Get my financial astrology reading", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Open previously saved reading", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr, Y, Y, U},
     // The two offers take turns in it, so neither is held here; each is on a window of its own below.
-    {L"Offers", Match::Exact, kGroup, nullptr},
+    {L"Offers", Match::Exact, kGroup, nullptr, N, Y, U},
 };
 
 const Row kResult[] = {
     // The sign, heard as the window opens.
-    {L"Financial astrology reading: Gemini", Match::Window, kWindow, nullptr},
-    {L"Sun Sign Profile", Match::Exact, kTabItem, nullptr},
-    {L"Financial Profile", Match::Exact, kTabItem, nullptr},
-    {L"Element", Match::Exact, kEdit, L"Air"},
-    {L"Ruling Planet", Match::Exact, kEdit, L"Mercury"},
-    {L"Print", Match::Exact, kButton, nullptr},
-    {L"Exit", Match::Exact, kButton, nullptr},
-    {L"Back", Match::Exact, kButton, nullptr},
-    {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr},
-    {L"Co-brand offer", Match::Exact, kHyperlink, nullptr},
+    {L"Financial astrology reading: Gemini", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Sun Sign Profile", Match::Exact, kTab, nullptr, Y, Y, U},
+    {L"Sun Sign Profile", Match::Exact, kTabItem, nullptr, U, Y, U},
+    {L"Financial Profile", Match::Exact, kTabItem, nullptr, U, Y, U},
+    {L"Sun Sign Profile", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Element", Match::Exact, kText, nullptr, N, Y, U},
+    {L"Element", Match::Exact, kEdit, L"Air", Y, Y, Y},
+    {L"Ruling Planet", Match::Exact, kEdit, L"Mercury", Y, Y, Y},
+    {L"Lucky Number", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Lucky Color", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Lucky Day", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Compatibility", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"BirthStone", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Quality", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Famous Personalities Born Under this Sign", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Positive Traits", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Negative Traits", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Gemini", Match::Exact, kImage, nullptr, N, Y, U},
+    {L"Print", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Exit", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Back", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Co-brand offer", Match::Exact, kHyperlink, nullptr, Y, Y, U},
     // The sign itself, as a screen reader hears it. Kept last: where it is carried may change.
-    {L"Gemini", Match::NameOrHelpHolds, kAnyType, nullptr},
+    {L"Gemini", Match::NameOrHelpHolds, kAnyType, nullptr, U, U, U},
+};
+
+// The same window on its money page.
+const Row kResultMoney[] = {
+    {L"Financial astrology reading: Gemini", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Financial Profile", Match::Exact, kTab, nullptr, Y, Y, U},
+    {L"Financial Profile", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Financial profile", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Print", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Exit", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Back", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Co-brand offer", Match::Exact, kHyperlink, nullptr, Y, Y, U},
 };
 
 const Row kReport[] = {
     // Named by its title alone: the window has no accessible name of its own.
-    {L"Kestrav Financial Astrology v1.10", Match::Window, kWindow, nullptr},
-    {L"Report", Match::Exact, kEdit, nullptr},
-    {L"Save", Match::Exact, kButton, nullptr},
-    {L"Print", Match::Exact, kButton, nullptr},
-    {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr},
-    {L"Full-brand offer", Match::Exact, kHyperlink, nullptr},
+    {L"Kestrav Financial Astrology v1.10", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Report", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Save", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Print", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Visit the discussion board", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Full-brand offer", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+};
+
+const Row kExitScreen[] = {
+    {L"Kestrav Financial Astrology v1.10", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Click Here To Visit www.velmorasoftwares.example Now", Match::Exact, kCheckBox, nullptr, Y, Y, U},
+    {L"Exit", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Refer A Friend", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Your Name", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Your Email Address", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Friend's Name", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Friend's Email Address", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Refer A Friend Now", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Download Velmora Softwares", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Click Here To Visit Velmora Softwares", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+};
+
+struct Table {
+    const char* name;
+    const Row* rows;
+    std::size_t count;
+};
+template <std::size_t N> Table table(const char* name, const Row (&rows)[N]) {
+    return {name, rows, N};
+}
+const Table kTables[] = {
+    table("birth-details", kBirthDetails), table("result", kResult),
+    table("result-money", kResultMoney),   table("report", kReport),
+    table("exit-screen", kExitScreen),
 };
 
 // --- The client calls, found at run time.
@@ -164,12 +265,17 @@ struct Client {
     NavigateFn navigate;
     NodeFromVariantFn nodeFromVariant;
     NotSupportedValueFn notSupportedValue;
+    NodeFromFocusFn nodeFromFocus;
     IUnknown* notSupported = nullptr;
 };
 
-template <typename Fn> bool lookUp(HMODULE dll, const char* name, Fn& fn) {
+template <typename Fn> void lookUpIn(HMODULE dll, const char* name, Fn& fn) {
     // Through the one function type that converts to any other without a warning.
-    fn = reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)));
+    fn = dll ? reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name))) : nullptr;
+}
+
+template <typename Fn> bool lookUp(HMODULE dll, const char* name, Fn& fn) {
+    lookUpIn(dll, name, fn);
     if (!fn)
         std::printf("CALL %s: not exported by uiautomationcore.dll\n", name);
     return fn != nullptr;
@@ -186,6 +292,24 @@ std::string utf8(const std::wstring& text) {
     return out;
 }
 
+std::wstring wide(const std::string& text) {
+    if (text.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], size);
+    return out;
+}
+
+// Said once in the whole output: a call Wine answers the same way for every element or window.
+bool firstTime(const std::string& what) {
+    static std::vector<std::string> said;
+    if (std::find(said.begin(), said.end(), what) != said.end())
+        return false;
+    said.push_back(what);
+    return true;
+}
+
 // One property as read: whether the call answered, whether the element has it, and what it is.
 struct Property {
     HRESULT hr = E_FAIL;
@@ -200,13 +324,9 @@ Property readProperty(const Client& uia, UiaNode node, int id, const char* what)
     VariantInit(&v);
     p.hr = uia.getPropertyValue(node, id, &v);
     if (FAILED(p.hr)) {
-        // Said once: Wine answers the same for every element.
-        static std::vector<int> said;
-        if (std::find(said.begin(), said.end(), id) == said.end()) {
-            said.push_back(id);
+        if (firstTime(std::string("property ") + what))
             std::printf("CALL UiaGetPropertyValue(%s) -> HRESULT 0x%08lx (said once for all elements)\n",
                         what, static_cast<unsigned long>(p.hr));
-        }
         return p;
     }
     if (V_VT(&v) == VT_BSTR) {
@@ -215,6 +335,9 @@ Property readProperty(const Client& uia, UiaNode node, int id, const char* what)
     } else if (V_VT(&v) == VT_I4) {
         p.supported = true;
         p.number = V_I4(&v);
+    } else if (V_VT(&v) == VT_BOOL) {
+        p.supported = true;
+        p.number = V_BOOL(&v) != VARIANT_FALSE;
     } else if (V_VT(&v) == VT_UNKNOWN && V_UNKNOWN(&v) == uia.notSupported) {
         p.supported = false;
     } else if (V_VT(&v) != VT_EMPTY) {
@@ -225,8 +348,11 @@ Property readProperty(const Client& uia, UiaNode node, int id, const char* what)
 }
 
 struct Element {
-    int depth;
-    Property name, type, value, automationId, helpText, description;
+    UiaNode node = nullptr;
+    int depth = 0;
+    Property name, type, automationId, focused, focusable, enabled, readOnly;
+    // Read only for the rows of a table, when it is held.
+    Property value, helpText, description;
 };
 
 std::string shown(const Property& p) {
@@ -235,6 +361,19 @@ std::string shown(const Property& p) {
     if (!p.supported)
         return "-";
     return "\"" + utf8(p.text) + "\"";
+}
+
+// A yes-or-no property as "T", "F", "-" (the element has none) or "?" (no answer).
+const char* flag(const Property& p) {
+    if (FAILED(p.hr))
+        return "?";
+    if (!p.supported)
+        return "-";
+    return p.number ? "T" : "F";
+}
+
+std::string typeOf(const Element& e) {
+    return e.type.supported ? typeName(e.type.number) : "-";
 }
 
 // The help text and full description, where there are any.
@@ -247,22 +386,16 @@ std::string described(const Element& e) {
     return out;
 }
 
+void readFlags(const Client& uia, Element& e) {
+    e.focusable = readProperty(uia, e.node, kIsKeyboardFocusableProperty, "IsKeyboardFocusable");
+    e.enabled = readProperty(uia, e.node, kIsEnabledProperty, "IsEnabled");
+    e.readOnly = readProperty(uia, e.node, kValueIsReadOnlyProperty, "Value.IsReadOnly");
+    e.focused = readProperty(uia, e.node, kHasKeyboardFocusProperty, "HasKeyboardFocus");
+}
+
 // The node one step from `from`, or nullptr when there is none there; every view of the tree (the raw
-// view), as a screen reader's own walk would ask for.
-UiaNode step(const Client& uia, UiaNode from, NavigateDirection direction, bool& failed) {
-    UiaCondition all{ConditionType_True};
-    UiaCacheRequest request{&all, TreeScope_Element, nullptr, 0, nullptr, 0, AutomationElementMode_Full};
-    SAFEARRAY* data = nullptr;
-    BSTR structure = nullptr;
-    const HRESULT hr = uia.navigate(from, direction, &all, &request, &data, &structure);
-    SysFreeString(structure);
-    if (FAILED(hr)) {
-        std::printf("CALL UiaNavigate(%s) -> HRESULT 0x%08lx\n",
-                    direction == NavigateDirection_FirstChild ? "FirstChild" : "NextSibling",
-                    static_cast<unsigned long>(hr));
-        failed = true;
-        return nullptr;
-    }
+// view), as a screen reader's own walk would ask for. Both calls that hand back nodes answer so.
+UiaNode nodeFromAnswer(const Client& uia, SAFEARRAY* data, bool& failed) {
     if (!data)
         return nullptr;
     // The requested data is a table of one row per element, the element's node in its first column.
@@ -285,18 +418,34 @@ UiaNode step(const Client& uia, UiaNode from, NavigateDirection direction, bool&
     return node;
 }
 
+UiaNode step(const Client& uia, UiaNode from, NavigateDirection direction, bool& failed) {
+    UiaCondition all{ConditionType_True};
+    UiaCacheRequest request{&all, TreeScope_Element, nullptr, 0, nullptr, 0, AutomationElementMode_Full};
+    SAFEARRAY* data = nullptr;
+    BSTR structure = nullptr;
+    const HRESULT hr = uia.navigate(from, direction, &all, &request, &data, &structure);
+    SysFreeString(structure);
+    if (FAILED(hr)) {
+        std::printf("CALL UiaNavigate(%s) -> HRESULT 0x%08lx\n",
+                    direction == NavigateDirection_FirstChild ? "FirstChild" : "NextSibling",
+                    static_cast<unsigned long>(hr));
+        failed = true;
+        return nullptr;
+    }
+    return nodeFromAnswer(uia, data, failed);
+}
+
 void read(const Client& uia, UiaNode node, int depth, std::vector<Element>& out) {
     Element e;
+    e.node = node;
     e.depth = depth;
     e.name = readProperty(uia, node, kNameProperty, "Name");
     e.type = readProperty(uia, node, kControlTypeProperty, "ControlType");
-    e.value = readProperty(uia, node, kValueProperty, "Value.Value");
     e.automationId = readProperty(uia, node, kAutomationIdProperty, "AutomationId");
-    e.helpText = readProperty(uia, node, kHelpTextProperty, "HelpText");
-    e.description = readProperty(uia, node, kFullDescriptionProperty, "FullDescription");
-    std::printf("%*s%-9s %s  value %s  id %s%s\n", depth * 2, "",
-                e.type.supported ? typeName(e.type.number) : "-", shown(e.name).c_str(),
-                shown(e.value).c_str(), shown(e.automationId).c_str(), described(e).c_str());
+    readFlags(uia, e);
+    std::printf("%*s%-9s %s  focusable %s  enabled %s  read-only %s  id %s\n", depth * 2, "",
+                typeOf(e).c_str(), shown(e.name).c_str(), flag(e.focusable), flag(e.enabled),
+                flag(e.readOnly), shown(e.automationId).c_str());
     if (e.type.supported && std::string(typeName(e.type.number)) == "?")
         std::printf("%*s(control type %d)\n", depth * 2, "", e.type.number);
     out.push_back(e);
@@ -323,9 +472,8 @@ void walkBelow(Walk& w, UiaNode node, int depth) {
     while (child) {
         read(*w.uia, child, depth + 1, *w.out);
         walkBelow(w, child, depth + 1);
-        UiaNode next = step(*w.uia, child, NavigateDirection_NextSibling, w.failed);
-        w.uia->nodeRelease(child);
-        child = next;
+        // The node stays with the element read, for the requests to come.
+        child = step(*w.uia, child, NavigateDirection_NextSibling, w.failed);
     }
 }
 
@@ -346,9 +494,23 @@ bool matches(const Row& row, const Element& e) {
            (e.description.supported && e.description.text.find(row.name) != std::wstring::npos);
 }
 
+// One yes-or-no column of a row: held where Wine answers, said where it does not.
+bool holdFlag(Flag expected, const Property& p, const char* what, std::string& note) {
+    if (expected == Flag::Unheld)
+        return true;
+    if (FAILED(p.hr)) {
+        note += std::string("  [") + what + ": no answer from Wine, not held]";
+        return true;
+    }
+    const char* want = expected == Flag::Yes ? "T" : "F";
+    if (std::strcmp(flag(p), want) == 0)
+        return true;
+    note += std::string("  ") + what + " is " + flag(p) + ", not " + want;
+    return false;
+}
+
 // Holds one row; a column the client calls could not answer is said, and not held.
-bool check(const Row& row, const std::vector<Element>& tree, bool complete, const char* pass,
-           const char* fail) {
+bool check(const Row& row, const std::vector<Element>& tree, const char* pass, const char* fail) {
     const std::string name = utf8(row.name);
     const char* how = row.match == Match::Window  ? "the window, named"
                       : row.match == Match::Exact ? "named"
@@ -365,63 +527,59 @@ bool check(const Row& row, const std::vector<Element>& tree, bool complete, cons
             break;
         }
     }
-    if (found) {
-        const Element& e = *found;
-        bool ok = true;
-        std::string note;
-        if (row.match == Match::Window) {
-            if (FAILED(e.name.hr)) {
-                note += "  [Name: no answer from Wine, not held]";
-            } else if (!e.name.supported || e.name.text != row.name) {
-                note += "  Name is " + shown(e.name) + ", not \"" + name + "\"";
-                ok = false;
-            }
-        }
-        if (row.controlType != kAnyType) {
-            if (FAILED(e.type.hr)) {
-                note += "  [ControlType: no answer from Wine, not held]";
-            } else if (!e.type.supported || e.type.number != row.controlType) {
-                note += "  ControlType is " + std::string(e.type.supported ? typeName(e.type.number) : "-") +
-                        ", not " + typeName(row.controlType);
-                ok = false;
-            }
-        }
-        if (row.value) {
-            if (FAILED(e.value.hr)) {
-                note += "  [Value: no answer from Wine, not held]";
-            } else if (!e.value.supported || e.value.text != row.value) {
-                note += "  Value is " + shown(e.value) + ", not \"" + utf8(row.value) + "\"";
-                ok = false;
-            }
-        }
-        std::printf("%s  %s \"%s\": %s%s%s, found at depth %d as %s%s%s\n", ok ? pass : fail, how,
-                    name.c_str(), e.type.supported ? typeName(e.type.number) : "-",
-                    row.value ? " value " : "", row.value ? shown(e.value).c_str() : "", e.depth,
-                    shown(e.name).c_str(), described(e).c_str(), note.c_str());
-        return ok;
+    if (!found) {
+        std::printf("%s  %s \"%s\": no such element\n", fail, how, name.c_str());
+        return false;
     }
-    if (!complete) {
-        std::printf(
-            "NOT HELD  %s \"%s\": not among the elements read (the walk did not get below the window)\n", how,
-            name.c_str());
-        return true;
+    const Element& e = *found;
+    bool ok = true;
+    std::string note;
+    if (row.match == Match::Window) {
+        if (FAILED(e.name.hr)) {
+            note += "  [Name: no answer from Wine, not held]";
+        } else if (!e.name.supported || e.name.text != row.name) {
+            note += "  Name is " + shown(e.name) + ", not \"" + name + "\"";
+            ok = false;
+        }
     }
-    std::printf("%s  %s \"%s\": no such element\n", fail, how, name.c_str());
-    return false;
+    if (row.controlType != kAnyType) {
+        if (FAILED(e.type.hr)) {
+            note += "  [ControlType: no answer from Wine, not held]";
+        } else if (!e.type.supported || e.type.number != row.controlType) {
+            note += "  ControlType is " + typeOf(e) + ", not " + typeName(row.controlType);
+            ok = false;
+        }
+    }
+    if (row.value) {
+        if (FAILED(e.value.hr)) {
+            note += "  [Value: no answer from Wine, not held]";
+        } else if (!e.value.supported || e.value.text != row.value) {
+            note += "  Value is " + shown(e.value) + ", not \"" + utf8(row.value) + "\"";
+            ok = false;
+        }
+    }
+    ok = holdFlag(row.focusable, e.focusable, "IsKeyboardFocusable", note) && ok;
+    ok = holdFlag(row.enabled, e.enabled, "IsEnabled", note) && ok;
+    ok = holdFlag(row.readOnly, e.readOnly, "Value.IsReadOnly", note) && ok;
+    std::printf(
+        "%s  %s \"%s\": %s%s%s  focusable %s  enabled %s  read-only %s, found at depth %d as %s%s%s\n",
+        ok ? pass : fail, how, name.c_str(), typeOf(e).c_str(), row.value ? " value " : "",
+        row.value ? shown(e.value).c_str() : "", flag(e.focusable), flag(e.enabled), flag(e.readOnly),
+        e.depth, shown(e.name).c_str(), described(e).c_str(), note.c_str());
+    return ok;
 }
 
-// Holds one row: true when it holds, or when it could not be read; a row marked with a known fault
-// holds when it does not hold, and says so.
-bool hold(const Row& row, const std::vector<Element>& tree, bool complete) {
+// Holds one row; a row marked with a known fault holds when it does not hold, and says so.
+bool hold(const Row& row, const std::vector<Element>& tree) {
     if (!row.knownFault)
-        return check(row, tree, complete, "PASS", "FAIL");
-    const bool held = check(row, tree, complete, "XPASS", "XFAIL");
-    if (held && complete)
+        return check(row, tree, "PASS", "FAIL");
+    const bool held = check(row, tree, "XPASS", "XFAIL");
+    if (held)
         std::printf("      ... holds now: \"%s\" is mended, so its mark is to go from the table\n",
                     row.knownFault);
-    else if (!held)
+    else
         std::printf("      ... as expected today: %s\n", row.knownFault);
-    return !held || !complete;
+    return !held;
 }
 
 struct Search {
@@ -443,32 +601,333 @@ BOOL CALLBACK consider(HWND hwnd, LPARAM data) {
     return FALSE;
 }
 
+// --- Serving the requests.
+class Probe {
+public:
+    Probe(const Client& uia, int patience) : uia_(uia), patience_(patience) {}
+
+    // The answer to one request; false when the probe cannot go on (the program blocks the walk).
+    bool serve(const std::vector<std::string>& request) {
+        const std::string what = request.empty() ? "" : request[0];
+        if (what == "focus" && request.size() == 5)
+            return focus(request[1], request[2], wide(request[3]), request[4] == "moved");
+        if (what == "hold" && request.size() == 3)
+            return holdTable(request[1], request[2]);
+        if (what == "gaps" && request.size() == 1)
+            return gaps();
+        std::printf("no such request: %s\nEND FAIL\n", what.c_str());
+        return true;
+    }
+
+private:
+    struct Window {
+        std::vector<Element> elements;
+        bool complete = false;
+    };
+
+    const Client& uia_;
+    int patience_;
+    std::map<HWND, Window> windows_;
+    // The last focus found: its window, the element's node and its name.
+    HWND lastWindow_ = nullptr;
+    UiaNode lastNode_ = nullptr;
+    std::wstring lastName_;
+    int lastType_ = 0;
+
+    // The shown window of that client size, waited for up to the patience.
+    HWND find(const std::string& size) const {
+        int width = 0, height = 0;
+        if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2)
+            return nullptr;
+        const DWORD deadline = GetTickCount() + static_cast<DWORD>(patience_) * 1000;
+        for (;;) {
+            Search search{L"Kestrav Financial Astrology v1.10", width, height, nullptr};
+            EnumWindows(consider, reinterpret_cast<LPARAM>(&search));
+            if (search.found || static_cast<LONG>(GetTickCount() - deadline) > 0)
+                return search.found;
+            Sleep(100);
+        }
+    }
+
+    // Reads the window's tree afresh and keeps it; false when the program does not answer the first step.
+    bool readWindow(HWND hwnd, const std::string& size) {
+        Window& window = windows_[hwnd];
+        window = Window{};
+        UiaNode root = nullptr;
+        const HRESULT hr = uia_.nodeFromHandle(hwnd, &root);
+        if (FAILED(hr) || !root) {
+            std::printf("CALL UiaNodeFromHandle(window %p) -> HRESULT 0x%08lx\n", static_cast<void*>(hwnd),
+                        static_cast<unsigned long>(hr));
+            return true;
+        }
+        std::printf("--- the tree of the window of size %s, as UiaNavigate walks it\n", size.c_str());
+        read(uia_, root, 0, window.elements);
+        // Lives to the end of the process: a walk that does not come back still holds it.
+        auto* walk = new Walk{&uia_, root, &window.elements, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+        HANDLE thread = CreateThread(nullptr, 0, walkThread, walk, 0, nullptr);
+        if (WaitForSingleObject(walk->firstAnswer, static_cast<DWORD>(patience_) * 1000) != WAIT_OBJECT_0) {
+            std::printf("CALL UiaNavigate(FirstChild) from the window's element -> no answer after %d s\n"
+                        "BLOCKED  the program does not answer the first step below its window; it may stay "
+                        "so: only the window's own element was read\n",
+                        patience_);
+            return false;
+        }
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+        window.complete = !walk->failed;
+        if (walk->failed)
+            std::printf("NOTE  the walk did not reach every element (see the CALL lines)\n");
+        std::printf("---\n");
+        return true;
+    }
+
+    // The kept elements of the window of that size, read first where there are none yet. Where there is no
+    // such window, or the program blocks the walk, the answer ends here with nullptr; `going` is false when
+    // the probe cannot go on.
+    Window* windowFor(const std::string& size, HWND& hwnd, bool& going) {
+        going = true;
+        hwnd = find(size);
+        if (!hwnd) {
+            std::printf("no shown window of client size %s\nEND MISSING\n", size.c_str());
+            return nullptr;
+        }
+        if (!windows_.count(hwnd) && !readWindow(hwnd, size)) {
+            std::printf("END BLOCKED\n");
+            going = false;
+            return nullptr;
+        }
+        return &windows_[hwnd];
+    }
+
+    // The element that has the keyboard focus, among those of the window that take it; nullptr for none.
+    // Where Wine does not answer HasKeyboardFocus, `answered` is false.
+    const Element* focused(Window& window, bool& answered) {
+        answered = false;
+        const Element* found = nullptr;
+        for (Element& e : window.elements) {
+            // A window tells by HasKeyboardFocus that it is active; the control in it is what is looked for.
+            if (e.depth == 0 || (e.focusable.supported && !e.focusable.number))
+                continue;
+            e.focused = readProperty(uia_, e.node, kHasKeyboardFocusProperty, "HasKeyboardFocus");
+            if (FAILED(e.focused.hr))
+                return nullptr;
+            answered = true;
+            // A tab of the tab row says it has the focus while it is the current one; the row itself tells
+            // where the keyboard is.
+            if (e.focused.supported && e.focused.number && !(e.type.supported && e.type.number == kTabItem))
+                found = &e;
+        }
+        return found;
+    }
+
+    bool focus(const std::string& size, const std::string& role, const std::wstring& name, bool moved) {
+        const RoleWord* word = nullptr;
+        for (const RoleWord& known : kRoleWords)
+            if (role == known.word)
+                word = &known;
+        if (!word) {
+            std::printf("no such role: %s\nEND FAIL\n", role.c_str());
+            return true;
+        }
+        HWND hwnd = nullptr;
+        bool going = true;
+        Window* window = windowFor(size, hwnd, going);
+        if (!window)
+            return going;
+        // Waits for the focus to move (or for a focus at all), reading the window again when it is on none
+        // of the elements kept: a page was switched since.
+        const DWORD deadline = GetTickCount() + static_cast<DWORD>(patience_) * 1000;
+        bool readAgain = false;
+        bool answered = false;
+        const Element* now = nullptr;
+        for (;;) {
+            now = focused(*window, answered);
+            if (!answered)
+                break;
+            const bool settled =
+                now && (!moved || now->node != lastNode_ || hwnd != lastWindow_ ||
+                        readProperty(uia_, now->node, kNameProperty, "Name").text != lastName_);
+            if (settled || static_cast<LONG>(GetTickCount() - deadline) > 0)
+                break;
+            if (!now && !readAgain) {
+                readAgain = true;
+                if (!readWindow(hwnd, size)) {
+                    std::printf("END BLOCKED\n");
+                    return false;
+                }
+                window = &windows_[hwnd];
+            }
+        }
+        const std::string want = std::string(role) + " \"" + utf8(name) + "\"";
+        if (!answered) {
+            if (firstTime("focus walk"))
+                std::printf("UNHELD  HasKeyboardFocus has no answer from Wine: the focus walk is not held\n");
+            std::printf("END UNHELD\n");
+            return true;
+        }
+        if (!now) {
+            std::printf("FAIL  focus: no control of the window has the keyboard focus, not %s\nEND FAIL\n",
+                        want.c_str());
+            return true;
+        }
+        const Property nowName = readProperty(uia_, now->node, kNameProperty, "Name");
+        const Property nowReadOnly =
+            readProperty(uia_, now->node, kValueIsReadOnlyProperty, "Value.IsReadOnly");
+        lastWindow_ = hwnd;
+        lastNode_ = now->node;
+        lastName_ = nowName.text;
+        lastType_ = now->type.number;
+        bool named = false;
+        for (std::wstring rest = name;;) {
+            const std::size_t bar = rest.find(L" / ");
+            named = named || nowName.text == rest.substr(0, bar);
+            if (bar == std::wstring::npos)
+                break;
+            rest = rest.substr(bar + 3);
+        }
+        std::string note;
+        bool ok = named && now->type.supported && now->type.number == word->controlType;
+        ok = holdFlag(word->readOnly, nowReadOnly, "Value.IsReadOnly", note) && ok;
+        std::printf("%s  focus on %s %s  read-only %s, %s%s\nEND %s\n", ok ? "PASS" : "FAIL",
+                    typeOf(*now).c_str(), shown(nowName).c_str(), flag(nowReadOnly), ok ? "as" : "not",
+                    (" " + want + note).c_str(), ok ? "PASS" : "FAIL");
+        return true;
+    }
+
+    bool holdTable(const std::string& tableName, const std::string& size) {
+        const Table* table = nullptr;
+        for (const Table& known : kTables)
+            if (tableName == known.name)
+                table = &known;
+        if (!table) {
+            std::printf("no table %s\nEND FAIL\n", tableName.c_str());
+            return true;
+        }
+        HWND hwnd = nullptr;
+        bool going = true;
+        Window* window = windowFor(size, hwnd, going);
+        if (!window)
+            return going;
+        // A page switched since the window was read (the twin's keys go on without focus requests, which
+        // would have read it again): a control of the table is missing, and the window is read afresh.
+        bool allThere = true;
+        for (std::size_t i = 0; i < table->count; ++i) {
+            const Row& row = table->rows[i];
+            bool there = false;
+            for (const Element& e : window->elements)
+                there =
+                    there || (matches(row, e) && (row.controlType == kAnyType ||
+                                                  (e.type.supported && e.type.number == row.controlType)));
+            allThere = allThere && there;
+        }
+        if (!allThere) {
+            if (!readWindow(hwnd, size)) {
+                std::printf("END BLOCKED\n");
+                return false;
+            }
+            window = &windows_[hwnd];
+        }
+        // What the rows hold is read now, when the walk has filled and moved through the window.
+        for (Element& e : window->elements) {
+            bool used = false;
+            for (std::size_t i = 0; i < table->count; ++i)
+                used = used || matches(table->rows[i], e);
+            if (!used)
+                continue;
+            e.name = readProperty(uia_, e.node, kNameProperty, "Name");
+            e.value = readProperty(uia_, e.node, kValueProperty, "Value.Value");
+            e.helpText = readProperty(uia_, e.node, kHelpTextProperty, "HelpText");
+            e.description = readProperty(uia_, e.node, kFullDescriptionProperty, "FullDescription");
+            readFlags(uia_, e);
+        }
+        std::printf("--- the %s window held against its table\n", table->name);
+        bool ok = window->complete;
+        for (std::size_t i = 0; i < table->count; ++i)
+            ok = hold(table->rows[i], window->elements) && ok;
+        std::printf("%s\nEND %s\n", ok ? "every row holds" : "some rows do not hold", ok ? "PASS" : "FAIL");
+        return true;
+    }
+
+    // The calls Wine may not answer: each is held where it answers, and said once where it does not.
+    bool gaps() {
+        if (!lastWindow_) {
+            std::printf("gaps: no focus found yet to hold them against\nEND FAIL\n");
+            return true;
+        }
+        // Control patterns are not asked: UiaGetPatternProvider is only a stub (a call ends the process),
+        // and so, from this probe, is any element of Wine 10's COM client (IUIAutomation::GetRootElement
+        // and ElementFromHandle end the process in Wine's own code).
+        std::printf(
+            "UNHELD  control patterns (Value, Invoke, Toggle, SelectionItem ...): not asked, Wine has "
+            "no call for them that returns\n");
+        // The focused element, asked directly, against the one found by HasKeyboardFocus.
+        const std::string focus = std::string(typeName(lastType_)) + " \"" + utf8(lastName_) + "\"";
+        DWORD program = 0;
+        GetWindowThreadProcessId(lastWindow_, &program);
+        UiaCondition all{ConditionType_True};
+        UiaCacheRequest request{&all, TreeScope_Element, nullptr, 0, nullptr, 0, AutomationElementMode_Full};
+        SAFEARRAY* data = nullptr;
+        BSTR structure = nullptr;
+        // Wine 8 has the call only as a stub, which ends the process.
+        using WineVersionFn = const char*(CDECL*)();
+        WineVersionFn wineVersion = nullptr;
+        lookUpIn(GetModuleHandleW(L"ntdll.dll"), "wine_get_version", wineVersion);
+        if (wineVersion && std::atoi(wineVersion()) < 9) {
+            std::printf("UNHELD  UiaNodeFromFocus: only a stub in Wine %s, not asked\nEND PASS\n",
+                        wineVersion());
+            return true;
+        }
+        const HRESULT hr = uia_.nodeFromFocus(&request, &data, &structure);
+        SysFreeString(structure);
+        bool failed = false;
+        UiaNode node = SUCCEEDED(hr) ? nodeFromAnswer(uia_, data, failed) : nullptr;
+        bool ok = true;
+        if (!node) {
+            std::printf("UNHELD  UiaNodeFromFocus -> HRESULT 0x%08lx, no element\n",
+                        static_cast<unsigned long>(hr));
+        } else {
+            const Property name = readProperty(uia_, node, kNameProperty, "Name");
+            const Property type = readProperty(uia_, node, kControlTypeProperty, "ControlType");
+            const Property process = readProperty(uia_, node, kProcessIdProperty, "ProcessId");
+            const bool ours = process.supported && static_cast<DWORD>(process.number) == program;
+            const std::string got =
+                std::string(type.supported ? typeName(type.number) : "-") + " " + shown(name);
+            const bool same = ours && name.text == lastName_ && type.number == lastType_;
+            if (!ours)
+                std::printf(
+                    "UNHELD  UiaNodeFromFocus -> %s of another process, not the program's focus (%s)\n",
+                    got.c_str(), focus.c_str());
+            else
+                std::printf("%s  UiaNodeFromFocus -> %s, the focus is on %s\n", same ? "PASS" : "FAIL",
+                            got.c_str(), focus.c_str());
+            ok = !ours || same;
+            uia_.nodeRelease(node);
+        }
+        std::printf("END %s\n", ok ? "PASS" : "FAIL");
+        return true;
+    }
+};
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', from);
+        out.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+        if (tab == std::string::npos)
+            return out;
+        from = tab + 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    int width = 0, height = 0;
     int patience = 10;
-    if (argc < 3 || argc > 4 || std::sscanf(argv[2], "%dx%d", &width, &height) != 2 ||
-        (argc == 4 && std::sscanf(argv[3], "%d", &patience) != 1)) {
-        std::fprintf(stderr, "usage: uia_probe.exe birth-details|result|report WIDTHxHEIGHT [SECONDS]\n");
-        return 2;
-    }
-    const std::string window = argv[1];
-    const Row* rows = nullptr;
-    std::size_t count = 0;
-    if (window == "birth-details") {
-        rows = kBirthDetails;
-        count = sizeof kBirthDetails / sizeof *kBirthDetails;
-    } else if (window == "result") {
-        rows = kResult;
-        count = sizeof kResult / sizeof *kResult;
-    } else if (window == "report") {
-        rows = kReport;
-        count = sizeof kReport / sizeof *kReport;
-    } else {
-        std::fprintf(stderr, "no table for the window \"%s\"\n", argv[1]);
+    if (argc > 2 || (argc == 2 && std::sscanf(argv[1], "%d", &patience) != 1)) {
+        std::fprintf(stderr, "usage: uia_probe.exe [SECONDS], then requests on standard input\n");
         return 2;
     }
 
@@ -485,51 +944,23 @@ int main(int argc, char** argv) {
         !lookUp(dll, "UiaGetPropertyValue", uia.getPropertyValue) |
         !lookUp(dll, "UiaNavigate", uia.navigate) |
         !lookUp(dll, "UiaHUiaNodeFromVariant", uia.nodeFromVariant) |
-        !lookUp(dll, "UiaGetReservedNotSupportedValue", uia.notSupportedValue))
+        !lookUp(dll, "UiaGetReservedNotSupportedValue", uia.notSupportedValue) |
+        !lookUp(dll, "UiaNodeFromFocus", uia.nodeFromFocus))
         return 2;
     uia.notSupportedValue(&uia.notSupported);
 
-    Search search{L"Kestrav Financial Astrology v1.10", width, height, nullptr};
-    EnumWindows(consider, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) {
-        std::printf("no shown window \"Kestrav Financial Astrology v1.10\" of client size %dx%d\n", width,
-                    height);
-        return 2;
+    Probe probe(uia, patience);
+    std::printf("READY\n");
+    char line[4096];
+    bool going = true;
+    while (going && std::fgets(line, sizeof line, stdin)) {
+        std::string request(line);
+        while (!request.empty() && (request.back() == '\n' || request.back() == '\r'))
+            request.pop_back();
+        going = probe.serve(fields(request));
     }
-    UiaNode root = nullptr;
-    const HRESULT hr = uia.nodeFromHandle(search.found, &root);
-    if (FAILED(hr) || !root) {
-        std::printf("CALL UiaNodeFromHandle(window %p) -> HRESULT 0x%08lx\n",
-                    static_cast<void*>(search.found), static_cast<unsigned long>(hr));
-        return 2;
-    }
-
-    std::printf("--- the tree of the %s window (%dx%d), as UiaNavigate walks it\n", argv[1], width, height);
-    std::vector<Element> tree;
-    read(uia, root, 0, tree);
-    bool complete = false;
-    // Lives to the end of the process: a walk that does not come back still holds it.
-    Walk w{&uia, root, &tree, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-    HANDLE thread = CreateThread(nullptr, 0, walkThread, &w, 0, nullptr);
-    if (WaitForSingleObject(w.firstAnswer, static_cast<DWORD>(patience) * 1000) != WAIT_OBJECT_0) {
-        std::printf("CALL UiaNavigate(FirstChild) from the window's element -> no answer after %d s\n"
-                    "BLOCKED  the program does not answer the first step below its window; it may stay "
-                    "so: only the window's own element was read\n",
-                    patience);
-    } else {
-        WaitForSingleObject(thread, INFINITE);
-        complete = !w.failed;
-        if (w.failed)
-            std::printf("NOTE  the walk did not reach every element (see the CALL lines)\n");
-    }
-
-    std::printf("--- held against the table\n");
-    bool ok = true;
-    for (std::size_t i = 0; i < count; ++i)
-        ok = hold(rows[i], tree, complete) && ok;
-    std::printf("%s\n", ok ? "every row read holds" : "some rows do not hold");
     // A walk still waiting for the program is not joined, and uiautomationcore is not unloaded under it.
     std::fflush(stdout);
-    TerminateProcess(GetCurrentProcess(), ok ? 0 : 1);
-    return ok ? 0 : 1;
+    TerminateProcess(GetCurrentProcess(), going ? 0 : 3);
+    return going ? 0 : 3;
 }
