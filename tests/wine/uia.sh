@@ -39,7 +39,7 @@ trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:s
 # Wine did not start (the loader's words, scripts/lib/wine.sh) is started once more; one that ran and
 # ended or said something else failed.
 probe_start() {
-    local attempt line offset why
+    local attempt line offset why read_status
     for attempt in 1 2; do
         offset=$(stat -c %s "$WORK/probe-stderr.log" 2>/dev/null || echo 0)
         coproc PROBE_IO { exec "$WINE" "$PROBE" $((10 * E2E_PATIENCE)) 2>>"$WORK/probe-stderr.log"; }
@@ -48,8 +48,11 @@ probe_start() {
         # Pipes of this shell's own: bash takes the coprocess's away as soon as it has ended, and the probe
         # ends after its last answer when the program blocks it.
         exec {PROBE_OUT}<&"${PROBE_IO[0]}" {PROBE_IN}>&"${PROBE_IO[1]}"
-        line=""
-        if IFS= read -r -t $((60 * E2E_PATIENCE)) -u "$PROBE_OUT" line; then
+        line="" read_status=0
+        IFS= read -r -t $((60 * E2E_PATIENCE)) -u "$PROBE_OUT" line || read_status=$?
+        # More than 128: the time ran out with the probe still running.
+        [ "$read_status" -le 128 ] || fail "the probe said nothing in $((60 * E2E_PATIENCE)) s"
+        if [ "$read_status" -eq 0 ]; then
             line=${line%$'\r'}
             [ "$line" = READY ] && return 0
             printf '%s\n' "$line"
