@@ -1,6 +1,7 @@
 // The keyboard walk of tests/support/keyboard-walk.txt on the real program, offscreen: each key goes to
 // the widget that has the focus, and the focus it leaves is held against the line by its accessible role
 // and name. The same file is walked on the Windows program through UI Automation (tests/wine/uia.sh).
+#include "A11yRecorder.h"
 #include "FakeDesktop.h"
 #include "app/Application.h"
 #include "windows/frmSave.h"
@@ -12,6 +13,9 @@
 #include <QtTest>
 
 namespace {
+
+using spoken::nameOf;
+using spoken::roleWord;
 
 struct Line {
     int number;
@@ -49,37 +53,6 @@ const char* windowClass(const QString& window) {
     if (window == QLatin1String("exit-screen"))
         return "frmExitScreen";
     return "";
-}
-
-// A role in the walk's words (those a screen reader says).
-QString roleWord(QAccessibleInterface* iface) {
-    switch (iface->role()) {
-    case QAccessible::EditableText:
-        return iface->state().readOnly ? QStringLiteral("read only text") : QStringLiteral("text");
-    case QAccessible::ComboBox:
-        return QStringLiteral("combo box");
-    case QAccessible::PushButton:
-        return QStringLiteral("push button");
-    case QAccessible::Link:
-        return QStringLiteral("link");
-    case QAccessible::CheckBox:
-        return QStringLiteral("check box");
-    case QAccessible::PageTabList:
-        return QStringLiteral("page tab list");
-    default:
-        return QStringLiteral("role %1").arg(int(iface->role()));
-    }
-}
-
-// The name a screen reader says: the control's own, else its caption's (a list is named by its caption).
-QString nameOf(QAccessibleInterface* iface) {
-    QString name = iface->text(QAccessible::Name);
-    if (name.isEmpty()) {
-        const auto labels = iface->relations(QAccessible::Label);
-        if (!labels.isEmpty())
-            name = labels.first().first->text(QAccessible::Name);
-    }
-    return name;
 }
 
 // "ctrl+shift+Tab", as xdotool names it, as a Qt key and modifiers.
