@@ -125,7 +125,11 @@ reg_query() {
     local out status=0
     out=$(wine_run reg query "$@" 2>"$WORK/reg.err") || status=$?
     [ "$status" -ne 125 ] || fail "Wine did not start reg: $(cat "$WORK/reg.err")"
-    [ "$status" -eq 0 ] || return 1
+    if [ "$status" -ne 0 ]; then
+        # reg says why on its output, Wine on its error output.
+        printf 'reg query %s ended with %s: %s %s\n' "$*" "$status" "$out" "$(cat "$WORK/reg.err")" >"$WORK/reg.said"
+        return 1
+    fi
     printf '%s\n' "$out" | tr -d '\r'
 }
 # reg_value KEY NAME: the data of value NAME ("" for the default value) under KEY, as reg prints it.
@@ -139,13 +143,14 @@ reg_value() {
     printf '%s\n' "$out" | sed -n 's/^    .*    REG_[A-Z_]*    //p;s/^    .*    REG_[A-Z_]*$//p' | head -n 1
 }
 reg_has_key() { reg_query "$1" >/dev/null; }
-# reg_said: what the last reg query wrote of its own (why it found nothing), for a failure's message.
-reg_said() { tr -d '\r' <"$WORK/reg.err" | tr '\n' ' '; }
+# reg_said: why the last reg query that found nothing found nothing, for a failure's message.
+reg_said() { tr -d '\r' <"$WORK/reg.said" | tr '\n' ' '; }
 
 # expect_value KEY NAME DATA: fails unless value NAME under KEY holds exactly DATA.
 expect_value() {
     local got
-    got=$(reg_value "$1" "$2") || fail "no value \"${2:-(Default)}\" under $1: $(reg_said)"
+    got=$(reg_value "$1" "$2") ||
+        fail "no value \"${2:-(Default)}\" under $1: $(reg_said); asked again, the key holds: $(reg_query "$1" | tr '\n' ' ')"
     [ "$got" = "$3" ] || fail "$1 \"${2:-(Default)}\" is \"$got\", not \"$3\""
 }
 
