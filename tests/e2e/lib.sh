@@ -15,7 +15,7 @@ TITLE="Kestrav Financial Astrology"
 APP_PID=""
 source "$E2E_DIR/outside.sh"
 
-log() { printf '[%s] %s\n' "$E2E_NAME" "$*"; }
+log() { printf '[%s] %s\n' "${E2E_NAME:-e2e}" "$*"; }
 
 # Stops everything this test started, newest first.
 e2e_cleanup() {
@@ -98,17 +98,26 @@ a11y_ready() { "$E2E_PYTHON" "$E2E_DIR/a11y.py" ready; }
 
 # e2e_start NAME BUILD_DIR: the test's session on Xvfb, with openbox.
 e2e_start() {
-    e2e_session "$1" "$2" start_xvfb
-    # The window manager beside the X server; it is ready once it has claimed the screen.
+    e2e_session "$1" "$2" start_x_desktop
+    log "display $DISPLAY ready"
+}
+start_x_desktop() {
+    need_programs xdotool import
+    start_xvfb
+    start_openbox
+}
+
+# The window manager beside the X server; it is ready once it has claimed the screen.
+start_openbox() {
+    need_programs openbox xprop
     start_process openbox "window manager on the screen (_NET_SUPPORTING_WM_CHECK)" 15 "$WORK/openbox.log" \
         wm_running openbox --sm-disable
-    log "display $DISPLAY ready"
 }
 
 # A private X server on a display number no other server uses; it writes the number once it takes
 # clients, and DISPLAY names it.
 start_xvfb() {
-    need_programs Xvfb openbox xprop xdotool import
+    need_programs Xvfb
     start_process Xvfb "display number written" 15 "$WORK/xvfb.log" xvfb_ready run_xvfb
     export DISPLAY=":$(sed -n 1p "$WORK/display")"
 }
@@ -132,7 +141,7 @@ shot() {
 }
 
 fail() {
-    echo "FAIL [$E2E_NAME]: $*" >&2
+    echo "FAIL [${E2E_NAME:-e2e}]: $*" >&2
     ended_processes >&2
     if [ -n "${DISPLAY:-}" ] && shot failure 2>/dev/null; then
         echo "screenshot: $LAST_SHOT" >&2
