@@ -2,7 +2,9 @@
 """Reads and drives a running program through its accessibility tree (AT-SPI), as a screen reader does.
 
 Usage:
-  a11y.py ready                        exit code 0 once the accessibility registry answers
+  a11y.py ready                        exit code 0 once the accessibility registry answers; 1 while it
+                                       does not yet; 3 when the session bus could not start the
+                                       accessibility bus or the registry (the error is printed)
   a11y.py dump PID                     one line per accessible object of the program, tab separated:
                                        depth, role, name, states, x,y,w,h (screen pixels), text
   a11y.py press PID ROLE NAME          runs the default action (press, click) of the first shown object
@@ -110,7 +112,13 @@ def first_shown(pid, role, name):
 
 
 def ready():
-    registry(a11y_bus()).GetChildren(dbus_interface=ACCESSIBLE)
+    try:
+        registry(a11y_bus()).GetChildren(dbus_interface=ACCESSIBLE)
+    except dbus.DBusException as error:
+        # The bus tried to start the service, and its process could not be run or ended at once.
+        did_not_start = (error.get_dbus_name() or "").startswith("org.freedesktop.DBus.Error.Spawn.")
+        print("%s: %s" % (error.get_dbus_name(), error.get_dbus_message()))
+        return 3 if did_not_start else 1
     return 0
 
 

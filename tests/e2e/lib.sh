@@ -1,6 +1,7 @@
 # Shared helpers for the end-to-end tests: a private X server with a window manager, a private
 # session and accessibility bus, isolated settings folders, bounded waits and screenshots.
-# Sourced by the test scripts; they call e2e_start first (the Wayland tests, wayland_start).
+# Sourced by the test scripts; they call e2e_start first (the Wayland tests, wayland_start). The
+# outside processes are started as outside.sh starts them.
 #
 # The tests see the program as a user and a screen reader do: xdotool types and clicks on the X
 # server, and a11y.py reads the windows' accessibility tree (role, name, state, position) over
@@ -12,18 +13,14 @@ E2E_PYTHON=/usr/bin/python3
 CAPTION="Kestrav Financial Astrology v1.10"
 TITLE="Kestrav Financial Astrology"
 APP_PID=""
-E2E_PIDS=()
+source "$E2E_DIR/outside.sh"
 
-log() { printf '[%s] %s\n' "$E2E_NAME" "$*"; }
+log() { printf '[%s] %s\n' "${E2E_NAME:-e2e}" "$*"; }
 
 # Stops everything this test started, newest first.
 e2e_cleanup() {
-    local i
     if declare -F e2e_extra_cleanup >/dev/null; then e2e_extra_cleanup || true; fi
-    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
+    stop_processes
 }
 
 # e2e_session NAME BUILD_DIR START_DISPLAY [DIR...]: what every end-to-end test sets up around its
@@ -42,6 +39,8 @@ e2e_session() {
     for dir in "$@"; do mkdir -p "$WORK/$dir"; done
     chmod 700 "$WORK/home/run"
     export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_RUNTIME_DIR="$WORK/home/run"
+    # Nothing reaches the desktop the tests were started from: its display, compositor or buses.
+    unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME SESSION_MANAGER
     # Qt talks to the accessibility bus only when asked to or when a screen reader runs.
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
@@ -67,64 +66,66 @@ EOF
     export PATH="$WORK/bin:$PATH"
     unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 
+    need_programs dbus-daemon dbus-send
+    "$E2E_PYTHON" -c "import dbus" 2>/dev/null || not_installed " python3-dbus"
+
     # A machine's first run builds the font cache at the first program start; build it here, where no
     # window is waited for, so every start of the program finds it ready.
     fc-cache >/dev/null 2>&1 || true
 
     "$start_display"
 
-    # A private session bus, so the accessibility bus and its registry are this test's own.
-    local bus
-    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "the session bus did not start"
-    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
-    E2E_PIDS+=("${bus##*$'\n'}")
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-        fail "the accessibility bus did not start"
-    # Its registry starts on first use, slowly on a fresh machine; programs must find it answering.
-    wait_until 60 "the accessibility registry" "$E2E_PYTHON" "$E2E_DIR/a11y.py" ready
+    # A private session bus, so the accessibility bus and its registry are this test's own. It prints
+    # its address once it listens.
+    start_process "the session bus (dbus-daemon)" "address printed" 10 "$WORK/session-bus.log" session_bus_ready \
+        run_session_bus
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/session-bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.ListActivatableNames | grep '"org.a11y.Bus"' >/dev/null ||
+        not_installed " at-spi2-core (the session bus cannot start the accessibility bus)"
+    # The session bus starts the accessibility bus when first asked for it, and that bus its registry,
+    # slowly on a fresh machine; programs must find the registry answering.
+    start_process "the accessibility bus and registry" "answer from the registry" 60 "$WORK/session-bus.log" \
+        a11y_ready
 }
+run_session_bus() {
+    : >"$WORK/session-bus-address"
+    exec dbus-daemon --session --nofork --print-address=3 3>"$WORK/session-bus-address"
+}
+session_bus_ready() { [ "$(wc -l <"$WORK/session-bus-address")" -ge 1 ]; }
+a11y_ready() { "$E2E_PYTHON" "$E2E_DIR/a11y.py" ready; }
 
-# e2e_start NAME BUILD_DIR: the test's session on Xvfb (skip when it cannot start), with openbox.
+# e2e_start NAME BUILD_DIR: the test's session on Xvfb, with openbox.
 e2e_start() {
-    e2e_session "$1" "$2" start_xvfb
-    start_openbox
+    e2e_session "$1" "$2" start_x_desktop
     log "display $DISPLAY ready"
 }
-
-# The window manager beside the X server. It may come up before the new server takes clients; then
-# it is started again.
-start_openbox() {
-    local attempt openbox_pid deadline
-    for attempt in 1 2 3; do
-        openbox --sm-disable >>"$WORK/openbox.log" 2>&1 &
-        openbox_pid=$!
-        E2E_PIDS+=("$openbox_pid")
-        deadline=$((SECONDS + 15))
-        until wm_running || ! kill -0 "$openbox_pid" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.1; done
-        wm_running && break
-    done
-    wm_running || fail "openbox did not start: $(tail -n 3 "$WORK/openbox.log")"
+start_x_desktop() {
+    need_programs xdotool import
+    start_xvfb
+    start_openbox
 }
 
-# A private X server; DISPLAY names it.
+# The window manager beside the X server; it is ready once it has claimed the screen.
+start_openbox() {
+    need_programs openbox xprop
+    start_process openbox "window manager on the screen (_NET_SUPPORTING_WM_CHECK)" 15 "$WORK/openbox.log" \
+        wm_running openbox --sm-disable
+}
+
+# A private X server on a display number no other server uses; it writes the number once it takes
+# clients, and DISPLAY names it.
 start_xvfb() {
-    if ! command -v Xvfb >/dev/null; then
-        echo "SKIP: Xvfb is not installed"
-        exit 77
-    fi
-    : >"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    E2E_PIDS+=($!)
-    local xvfb=$! deadline=$((SECONDS + 15))
-    until [ -s "$WORK/display" ]; do
-        if ! kill -0 "$xvfb" 2>/dev/null || ((SECONDS >= deadline)); then
-            echo "SKIP: Xvfb could not start: $(tail -n 3 "$WORK/xvfb.log")"
-            exit 77
-        fi
-        sleep 0.1
-    done
+    need_programs Xvfb
+    start_process Xvfb "display number written" 15 "$WORK/xvfb.log" xvfb_ready run_xvfb
     export DISPLAY=":$(sed -n 1p "$WORK/display")"
 }
+run_xvfb() {
+    : >"$WORK/display"
+    exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display"
+}
+xvfb_ready() { [ "$(wc -l <"$WORK/display")" -ge 1 ]; }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
 
@@ -140,7 +141,8 @@ shot() {
 }
 
 fail() {
-    echo "FAIL [$E2E_NAME]: $*" >&2
+    echo "FAIL [${E2E_NAME:-e2e}]: $*" >&2
+    ended_processes >&2
     if [ -n "${DISPLAY:-}" ] && shot failure 2>/dev/null; then
         echo "screenshot: $LAST_SHOT" >&2
     fi
@@ -151,11 +153,8 @@ fail() {
     exit 1
 }
 
-# SECONDS given to wait_until are what a quiet machine needs; a loaded one (a build beside the tests,
-# a first run filling its caches) gets E2E_PATIENCE times as long before a wait counts as failed.
-E2E_PATIENCE=${E2E_PATIENCE:-3}
-
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails after SECONDS
+# (times E2E_PATIENCE, see outside.sh).
 wait_until() {
     local limit=$(($1 * E2E_PATIENCE)) what=$2
     shift 2

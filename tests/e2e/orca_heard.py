@@ -4,9 +4,9 @@
 Usage:
   orca_heard.py ready LOG              exit code 0 once Orca has started listening
   orca_heard.py said LOG FROM          the utterances since byte FROM of the log, one a line
-  orca_heard.py step LOG FROM SECONDS HEARD NOT_HEARD LATE LATE_NOT_HEARD END_FILE
-                                       waits until Orca has said every utterance of HEARD since byte
-                                       FROM and has gone quiet, then checks what it said; prints the
+  orca_heard.py step LOG FROM SECONDS HEARD NOT_HEARD LATE LATE_NOT_HEARD END_FILE PID
+                                       waits until Orca (process PID) has said every utterance of HEARD
+                                       since byte FROM and has gone quiet, then checks what it said; prints the
                                        utterances, and on failure why. HEARD: the utterances that must
                                        be heard once each, in this order, ";" between; one ending in
                                        "*" stands for any utterance that starts so, and one tagged
@@ -20,8 +20,9 @@ Usage:
 Orca writes its log through a terminal, so each line is there as soon as it is written. A step is over
 when every expected utterance has come and the log has been still for a second (Orca 48's timer that
 clears a cache every two seconds does not count) (Orca has nothing more
-to say about the key); when something is missing, once the log has been still for five seconds, or
-after SECONDS. Exit code 0 when all is as expected, 1 otherwise.
+to say about the key); when something is missing, after SECONDS, or when Orca has ended. A loaded
+machine may keep Orca or the program still for seconds in the middle of a step, so a quiet log alone
+never ends a step that is still missing something. Exit code 0 when all is as expected, 1 otherwise.
 """
 import os
 import re
@@ -32,7 +33,6 @@ import time
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\[?\{.*\}\]?| \S.*)?$", re.S)
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 QUIET = 1.0
-GIVE_UP_QUIET = 5.0
 
 
 def read_bytes(log, start):
@@ -139,10 +139,19 @@ def split(arg):
 TICK = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - GENERATOR: Clearing cache\.[ \t\r]*(?:\n|$)", re.M)
 
 
-def step(log, start, seconds, heard, not_heard, late, late_not_heard, end_file):
+def running(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    return True
+
+
+def step(log, start, seconds, heard, not_heard, late, late_not_heard, end_file, pid):
     heard = split(heard)
     begun = time.monotonic()
     size, still_since = -1, time.monotonic()
+    cut_short = None
     while True:
         now = time.monotonic()
         text = read_from(log, start)
@@ -153,7 +162,11 @@ def step(log, start, seconds, heard, not_heard, late, late_not_heard, end_file):
         still = now - still_since
         if all_heard(heard, said) and still >= QUIET:
             break
-        if still >= GIVE_UP_QUIET or now - begun >= seconds:
+        if now - begun >= seconds:
+            cut_short = "waited %g s" % seconds
+            break
+        if not running(pid):
+            cut_short = "Orca ended"
             break
         time.sleep(0.1)
     raw = read_bytes(log, start)
@@ -165,6 +178,8 @@ def step(log, start, seconds, heard, not_heard, late, late_not_heard, end_file):
     since_late = utterances(read_from(log, late))
     forbidden = [(w, said) for w in split(not_heard)] + [(w, since_late) for w in split(late_not_heard)]
     found = problems(heard, forbidden, said)
+    if found and cut_short:
+        found.append(cut_short)
     for problem in found:
         print("  PROBLEM: %s" % problem)
     return 1 if found else 0
@@ -185,8 +200,9 @@ def main(argv):
     if len(argv) == 4 and argv[1] == "said":
         print("\n".join(utterances(read_from(argv[2], int(argv[3])))))
         return 0
-    if len(argv) == 10 and argv[1] == "step":
-        return step(argv[2], int(argv[3]), float(argv[4]), argv[5], argv[6], int(argv[7]), argv[8], argv[9])
+    if len(argv) == 11 and argv[1] == "step":
+        return step(argv[2], int(argv[3]), float(argv[4]), argv[5], argv[6], int(argv[7]), argv[8], argv[9],
+                    int(argv[10]))
     print(__doc__, file=sys.stderr)
     return 2
 

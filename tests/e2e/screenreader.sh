@@ -7,23 +7,18 @@
 set -euo pipefail
 APP=$1
 
-if ! command -v orca >/dev/null; then
-    # CI installs it (scripts/deps.sh test); there a missing screen reader is an error, not a skip.
-    if [ "${CI:-}" = true ]; then
-        echo "FAIL: orca is not installed (scripts/deps.sh test installs it)" >&2
-        exit 1
-    fi
-    echo "SKIP: orca is not installed"
-    exit 77
-fi
+source "$(dirname "$0")/lib.sh"
+e2e_start screenreader "$2"
+need_programs orca script setsid
 
 # The table below holds what Orca says on Debian 12 (Orca 43) and Debian 13 (Orca 48); where the two
 # word something differently, each version's words are tagged with it ("[48] ...").
-ORCA_VERSION=$(timeout 20 orca --version 2>/dev/null | grep -Eo '[0-9]+' | head -n 1 || true)
+version_status=0
+version_said=$(timeout $((20 * E2E_PATIENCE)) orca --version 2>&1) || version_status=$?
+[ "$version_status" -ne 124 ] || fail "orca --version did not answer within $((20 * E2E_PATIENCE)) s"
+ORCA_VERSION=$(grep -Eo '[0-9]+' <<<"$version_said" | head -n 1)
+[ -n "$ORCA_VERSION" ] || fail "orca --version ended with code $version_status and named no version: $version_said"
 export ORCA_VERSION
-
-source "$(dirname "$0")/lib.sh"
-e2e_start screenreader "$2"
 HEARD="$E2E_PYTHON $E2E_DIR/orca_heard.py"
 READING_FILE="$WORK/aquarius.zod"
 
@@ -51,10 +46,15 @@ EOF
 chmod +x "$WORK/bin/pgrep"
 
 # Orca buffers its debug log unless the log is a terminal; script(1) gives it one and writes through.
+# Orca is ready once its log says it listens; it did not start when it ends before that.
 ORCA_LOG="$WORK/orca.log"
-setsid script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$ORCA_LOG" </dev/null >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-wait_until 30 "Orca to start" $HEARD ready "$ORCA_LOG"
+run_orca() {
+    : >"$ORCA_LOG"
+    exec setsid script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$ORCA_LOG" </dev/null >/dev/null 2>&1
+}
+orca_ready() { $HEARD ready "$ORCA_LOG"; }
+start_process Orca "line in its log saying it listens" 30 "$ORCA_LOG" orca_ready run_orca
+ORCA_PID=$PROCESS_PID
 
 # A window of the program's, by its name, that is shown and active (the file dialogs hold no control of
 # ours to tell them by).
@@ -191,6 +191,8 @@ EOF
 
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
 
+# Each step waits for Orca up to its limit; once a step has failed, the walk goes on only to show the
+# steps after it, each given a few seconds.
 failed=()
 number=0
 late=0
@@ -199,6 +201,7 @@ while IFS="|" read -u 3 window pressed heard not_heard; do
     number=$((number + 1))
     window=$(trim "$window")
     pressed=$(trim "$pressed")
+    kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended before step $number"
     wait_until 20 "the $window window to have the focus before step $number" window_has_focus "$window"
     from=$(stat -c %s "$ORCA_LOG")
     log "step $number ($window): $pressed"
@@ -207,8 +210,10 @@ while IFS="|" read -u 3 window pressed heard not_heard; do
     \"*) type_text "$(trim "${pressed//\"/}")" ;;
     *) keys $pressed ;;
     esac
-    if ! $HEARD step "$ORCA_LOG" "$from" $((20 * E2E_PATIENCE)) "$heard" "$not_heard" "$late" "$late_not_heard" \
-        "$WORK/step-end"; then
+    limit=$((20 * E2E_PATIENCE))
+    [ ${#failed[@]} -eq 0 ] || limit=5
+    if ! $HEARD step "$ORCA_LOG" "$from" "$limit" "$heard" "$not_heard" "$late" "$late_not_heard" \
+        "$WORK/step-end" "$ORCA_PID"; then
         echo "  expected: $(trim "$heard")${not_heard:+ | not: $(trim "$not_heard")}"
         failed+=("step $number ($window, $pressed)")
     fi

@@ -7,8 +7,8 @@
 # global position. So nothing here types or clicks: controls are found by role and name and
 # driven through AT-SPI actions and editable text, as a screen reader drives them.
 
-# wayland_start NAME BUILD_DIR: the test's session (lib.sh's e2e_session) on weston (skip when it is
-# not installed, outside CI). The program started afterwards runs on Wayland.
+# wayland_start NAME BUILD_DIR: the test's session (lib.sh's e2e_session) on weston. The program
+# started afterwards runs on Wayland.
 wayland_start() {
     e2e_session "$1" "$2" start_weston shooter
     log "weston on $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ready"
@@ -20,28 +20,17 @@ start_weston() {
     unset DISPLAY QT_IM_MODULE
     export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="kestrav-$E2E_NAME"
 
-    local missing=""
-    command -v weston >/dev/null || missing+=" weston"
-    command -v weston-screenshooter >/dev/null || missing+=" weston-screenshooter"
-    wayland_plugin >/dev/null || missing+=" Qt's Wayland platform plugin (qt6-wayland)"
-    if [ -n "$missing" ]; then
-        # scripts/deps.sh installs all of these, so in CI a missing piece is a fault, not a skip.
-        [ "${CI:-}" = true ] && fail "not installed:$missing"
-        echo "SKIP: not installed:$missing"
-        exit 77
-    fi
-
-    weston --backend=headless-backend.so --use-pixman --debug --no-config --idle-time=0 \
-        --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" --log="$WORK/weston.log" \
-        >>"$WORK/weston.out" 2>&1 &
-    E2E_PIDS+=($!)
-    local weston=$! deadline=$((SECONDS + 20))
-    until [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && compositor_ready; do
-        kill -0 "$weston" 2>/dev/null || fail "weston ended: $(tail -n 5 "$WORK/weston.log" "$WORK/weston.out")"
-        ((SECONDS < deadline)) || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
-        sleep 0.1
-    done
+    need_programs weston weston-screenshooter
+    wayland_plugin >/dev/null || not_installed " Qt's Wayland platform plugin (qt6-wayland)"
+    # Ready once its socket is there and it has drawn a first frame.
+    start_process weston "socket with a first frame to take a screenshot of" 20 "$WORK/weston.log" weston_ready run_weston
 }
+run_weston() {
+    rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
+    exec weston --backend=headless-backend.so --use-pixman --debug --no-config --idle-time=0 \
+        --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY"
+}
+weston_ready() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && compositor_ready; }
 
 # The platform plugin that lets Qt programs talk to a Wayland compositor.
 wayland_plugin() {
