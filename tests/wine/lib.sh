@@ -43,6 +43,7 @@ wine_session() {
         exit 77
     fi
     local build_dir
+    mkdir -p "$2"
     build_dir=$(cd "$2" && pwd)
     WORK="$build_dir/wine-work/$1"
     SHOTS="$build_dir/wine-screenshots/$1"
