@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs; does nothing when all are there.
-# Usage: scripts/deps.sh build|test|windows... (one or more sets)
+# Usage: scripts/deps.sh build|test|windows|release... (one or more sets)
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
@@ -14,6 +14,10 @@ windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-m
                   binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)
 # The setup (NSIS) and the tests of the program and setup under Wine.
 windows_packages+=(nsis imagemagick xdotool openbox x11-utils python3)
+# Releases (scripts/release.sh) and the test that builds them twice: the Debian systems they are built in,
+# another day's clock for the second build, and diffoscope (with the tools it reads executables and
+# archives with) to show what differs.
+release_packages=(mmdebstrap faketime strip-nondeterminism diffoscope-minimal binutils-multiarch unzip xxd)
 
 wanted=()
 for set in "${@:-build}"; do
@@ -21,7 +25,8 @@ for set in "${@:-build}"; do
     build) wanted+=("${build_packages[@]}") ;;
     test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
-    *) echo "usage: $0 build|test|windows..." >&2; exit 2 ;;
+    release) wanted+=("${release_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows|release..." >&2; exit 2 ;;
     esac
 done
 
