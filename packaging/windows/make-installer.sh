@@ -56,10 +56,10 @@ done
 [ -f "$build_dir/$exe" ] || { echo "$0: no $exe in $build_dir" >&2; exit 1; }
 
 # The same bytes from the same files, whenever and wherever they are made: every time written into them
-# (the strip tool's PE time stamps, the file times the setup and the zip keep) is the last commit's.
+# (the strip tool's PE time stamps, the file times the setup and the zip keep) is SOURCE_DATE_EPOCH, by
+# default the last commit's (outside a clone, CMakeLists.txt's).
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null) ||
-        { echo "$0: not a git clone: give SOURCE_DATE_EPOCH, the time of the sources (seconds since 1970)" >&2; exit 2; }
+    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || stat -c %Y "$source_dir/CMakeLists.txt")
 fi
 export SOURCE_DATE_EPOCH
 
