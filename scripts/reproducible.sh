@@ -95,9 +95,29 @@ elsewhere=(env LOCPATH="$work/locale" LC_ALL=fr_FR.UTF-8 TZ="$zone" NO_FAKE_STAT
 export KESTRAV_TURN=$leg-again
 mkdir -p "$work/ccache"
 
+# first_build_cold: whether the Windows leg's own build (scripts/test.sh) compiled mostly from an empty cache,
+# by the hit rate it recorded; without the test command's table, no.
+first_build_cold() {
+    local queue=${KESTRAV_BUILD_QUEUE:-} rate
+    [ -n "$queue" ] && [ -n "${KESTRAV_TIMES:-}" ] || return 1
+    until [ -e "$queue/windows.built" ] || [ -e "$queue/windows.ended" ]; do sleep 1; done
+    rate=$(awk -F'\t' '$1 == "windows" && $2 == "build" { print $4 }' "$KESTRAV_TIMES" | sed -n 's/.*(\([0-9]*\)%).*/\1/p')
+    [ -n "$rate" ] && [ "$rate" -lt 50 ]
+}
+
 if [ "$kind" = windows ]; then
     qt_archive=${KESTRAV_QT_MINGW_ARCHIVE:-$root/../shared/windows/qt6-mingw-6.4.2.tar.xz}
-    KESTRAV_QT_MINGW_ARCHIVE=$(readlink -f "$qt_archive") KESTRAV_CCACHE_DIR=$work/ccache \
+    # One build compiles every file, the other takes them from a warm cache: after a first build from an
+    # empty cache (a new machine) the second takes the leg's cache, which that build has just filled
+    # (with paths relative to each copy of the sources); after a first build from a warm cache, an empty one.
+    cache_dir=$work/ccache
+    if first_build_cold; then
+        cache_dir=${XDG_CACHE_HOME:-$HOME/.cache}/kestrav/ccache/windows
+        echo "==> The first build compiled from an empty cache: this one takes the files from the leg's cache"
+    else
+        echo "==> This build compiles every file, from an empty cache"
+    fi
+    KESTRAV_QT_MINGW_ARCHIVE=$(readlink -f "$qt_archive") KESTRAV_CCACHE_DIR=$cache_dir \
         "${elsewhere[@]}" "$source_copy/scripts/windows.sh" --program-only
     leg_step "$leg" "setup and zip again" "${elsewhere[@]}" "$source_copy/packaging/windows/make-installer.sh" \
         "$source_copy/build/windows" "$source_copy/build/windows/qt6-mingw" "$work/setup"
