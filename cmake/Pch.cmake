@@ -11,6 +11,10 @@ if(KESTRAV_PCH)
     # ccache hashes the precompiled header only when the preprocessed text names it.
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
   endif()
+  # Debug information without the compiler's options: a build through ccache has -fpch-preprocess, moved
+  # behind the others when ccache compiles itself, and one without ccache has not, which would give the
+  # same program other bytes (and another build id).
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-gno-record-gcc-switches>)
 endif()
 
 set(KESTRAV_PCH_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs; does nothing when all are there.
-# Usage: scripts/deps.sh build|test|windows|wine... (one or more sets)
+# Usage: scripts/deps.sh build|test|windows|wine|release... (one or more sets)
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
@@ -18,6 +18,10 @@ windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-m
 windows_packages+=(nsis imagemagick xdotool openbox x11-utils python3)
 # Only what runs the Windows build's tests under Wine (the Debian 13 system runs them under its Wine 10).
 wine_packages=(wine64 fonts-wine xvfb xauth imagemagick xdotool openbox x11-utils python3 iproute2)
+# Releases (scripts/release.sh) and the test that builds them twice: the Debian systems they are built in,
+# another day's clock for the second build, and diffoscope (with the tools it reads executables and
+# archives with) to show what differs.
+release_packages=(mmdebstrap faketime strip-nondeterminism diffoscope-minimal binutils-multiarch unzip xxd)
 
 wanted=()
 for set in "${@:-build}"; do
@@ -26,7 +30,8 @@ for set in "${@:-build}"; do
     test) wanted+=("${build_packages[@]}" "${test_packages[@]}") ;;
     windows) wanted+=("${windows_packages[@]}") ;;
     wine) wanted+=("${wine_packages[@]}") ;;
-    *) echo "usage: $0 build|test|windows|wine..." >&2; exit 2 ;;
+    release) wanted+=("${release_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows|wine|release..." >&2; exit 2 ;;
     esac
 done
 

@@ -9,6 +9,9 @@
 # Where the system cannot be made (not root, no Debian archive), it says so in one line and fails
 # in CI (CI=true), else skips.
 # Usage: scripts/other-release.sh RELEASE      (for example: scripts/other-release.sh trixie)
+#        scripts/other-release.sh --package-into DIR RELEASE
+#            only builds the Debian package there, with dpkg-buildpackage, and copies it into DIR
+#            (scripts/release.sh); where the system cannot be made, it fails
 set -euo pipefail
 
 self=$(readlink -f "$0")
@@ -42,6 +45,12 @@ if [ "${1:-}" = --build-in-chroot ]; then
     cmake --build build/test -j "$(nproc)"
     echo "==> built with warnings as errors in $((SECONDS - started)) s"
     ccache_rate >build/ccache-rate
+    exit 0
+fi
+
+if [ "${1:-}" = --package-in-chroot ]; then
+    cd "$in_chroot_source"
+    DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc
     exit 0
 fi
 
@@ -131,6 +140,14 @@ if [ "${1:-}" = --in-saved-system ]; then
     leg_record "$leg" "restoring the system" $(($(date +%s) - leg_started))
     exec "$self" --hook-test "$root"
 fi
+if [ "${1:-}" = --hook-test ] && [ -n "${KESTRAV_PACKAGE_OUT:-}" ]; then
+    # Only the package, as a user builds it, at the time the caller gives (SOURCE_DATE_EPOCH).
+    chroot "$2" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
+        ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
+        "$in_chroot_source/scripts/other-release.sh" --package-in-chroot
+    cp "$2${in_chroot_source%/*}"/*.deb "$KESTRAV_PACKAGE_OUT/"
+    exit 0
+fi
 # The Windows build's UI Automation test in the new system, in a mount and network namespace of its own;
 # in scripts/test.sh it waits for the Windows leg's build first. A test that skips fails in CI.
 windows_uia() {
@@ -192,14 +209,20 @@ if [ "${1:-}" = --hook-test ]; then
     exit "$status"
 fi
 
-release=${1:?usage: scripts/other-release.sh RELEASE (for example trixie)}
+if [ "${1:-}" = --package-into ] && [ $# -ge 3 ]; then
+    mkdir -p "$2"
+    KESTRAV_PACKAGE_OUT=$(cd "$2" && pwd)
+    export KESTRAV_PACKAGE_OUT
+    shift 2
+fi
+release=${1:?usage: scripts/other-release.sh [--package-into DIR] RELEASE (for example trixie)}
 export KESTRAV_LEG=${KESTRAV_LEG:-$release}
 leg=$KESTRAV_LEG
 cd "$(dirname "$self")/.."
 source_dir=$PWD
 
 unavailable() {
-    if [ "${CI:-}" = true ]; then
+    if [ "${CI:-}" = true ] || [ -n "${KESTRAV_PACKAGE_OUT:-}" ]; then
         echo "FAIL: the Debian $release leg cannot run: $*" >&2
         exit 1
     fi

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test, in four legs: Debian 12 with warnings as errors; the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer; Debian 13 in a throw-away system; Windows under Wine.
+# The Debian 12 and Windows legs also build their release files a second time and compare them with
+# those their tests built (scripts/reproducible.sh).
 # Installs what is missing first. Fails on any failing test, sanitizer report or compiler warning.
 #
 # The legs run side by side: their compile steps take turns at the processors (one at a time, each
@@ -14,7 +16,7 @@ root=$PWD
 . scripts/lib/legs.sh
 
 started=$SECONDS
-scripts/deps.sh test windows
+scripts/deps.sh test windows release
 installed=$SECONDS
 
 mkdir -p build/logs
@@ -30,6 +32,31 @@ leg_record setup "installing packages" $((installed - started))
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kestrav
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G
 jobs=$(nproc)
+# The time the release files carry, in both builds the reproducibility test compares.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)}
+export SOURCE_DATE_EPOCH
+
+# again KIND FIRST_DIR PATTERN... -- TEST...: runs TEST... while scripts/reproducible.sh builds KIND's
+# release files a second time (its compile taking a turn after the first builds), then compares them with
+# those TEST... made in FIRST_DIR.
+again() {
+    local kind=$1 first=$2 patterns=() status=0 again_status=0 pid
+    shift 2
+    while [ "$1" != -- ]; do patterns+=("$1"); shift; done
+    shift
+    scripts/reproducible.sh "$kind" "build/reproducible/$kind-out" &
+    pid=$!
+    "$@" || status=$?
+    wait "$pid" || again_status=$?
+    if [ "$again_status" -eq 0 ]; then
+        leg_step "$KESTRAV_LEG" "comparing two builds" \
+            scripts/reproducible.sh compare "$first" "build/reproducible/$kind-out" "${patterns[@]}" || status=1
+    else
+        echo "FAIL: the second build of the $kind release files failed" >&2
+        status=1
+    fi
+    return "$status"
+}
 
 # linux_build LEG DIR CMAKE_ARGS...: configures and builds DIR with warnings as errors.
 linux_build() {
@@ -46,7 +73,14 @@ linux_build() {
 leg_debian12() {
     echo "==> Building and testing (build/test)"
     linux_build debian12 build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    leg_step debian12 tests ctest --test-dir build/test --output-on-failure -j "$jobs"
+    # The package test builds the Debian package as root only; then so does the reproducibility test.
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "SKIP: the Debian package is built twice and compared only as root, as the package test builds it"
+        leg_step debian12 tests ctest --test-dir build/test --output-on-failure -j "$jobs"
+        return
+    fi
+    again debian build/test/e2e-work/package_deb/source '*.deb' -- \
+        leg_step debian12 tests ctest --test-dir build/test --output-on-failure -j "$jobs"
 }
 
 leg_sanitizers() {
@@ -69,7 +103,8 @@ leg_debian13() {
 
 leg_windows() {
     echo "==> Building for Windows and testing under Wine (build/windows)"
-    scripts/windows.sh
+    again windows build/windows/setup 'KestravFinancialAstrology-*-setup.exe' 'KestravFinancialAstrology-*-portable.zip' -- \
+        scripts/windows.sh
 }
 
 # Every process a leg started, deepest first.
@@ -114,20 +149,20 @@ for leg in "${legs[@]}"; do
 done
 
 # Hands the processors to one build at a time: the first leg in order that is ready to build, once the
-# build before it has ended (or its leg has).
+# build before it has ended (or its leg has); a leg's second build (LEG-again) after every first one.
 queue=$KESTRAV_BUILD_QUEUE
 schedule_builds() {
-    local leg current="" running
+    local turn current="" running
     while :; do
-        if [ -n "$current" ] && { [ -e "$queue/$current.built" ] || ! kill -0 "${pid_of[$current]}" 2>/dev/null; }; then
+        if [ -n "$current" ] && { [ -e "$queue/$current.built" ] || ! kill -0 "${pid_of[${current%-again}]}" 2>/dev/null; }; then
             current=""
         fi
         running=0
-        for leg in "${legs[@]}"; do
-            kill -0 "${pid_of[$leg]}" 2>/dev/null && running=1
-            if [ -z "$current" ] && [ -e "$queue/$leg.ready" ] && [ ! -e "$queue/$leg.go" ]; then
-                touch "$queue/$leg.go"
-                current=$leg
+        for turn in "${legs[@]}" "${legs[@]/%/-again}"; do
+            kill -0 "${pid_of[${turn%-again}]}" 2>/dev/null && running=1
+            if [ -z "$current" ] && [ -e "$queue/$turn.ready" ] && [ ! -e "$queue/$turn.go" ]; then
+                touch "$queue/$turn.go"
+                current=$turn
             fi
         done
         [ "$running" -eq 1 ] || return 0

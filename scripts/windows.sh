@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and its tests for 64-bit Windows with MinGW-w64 against the prebuilt Qt beside the
 # repository (../shared/windows), then runs the tests under Wine in a Wine prefix made afresh in the build folder.
-# Usage: scripts/windows.sh [--build-only]
+# Usage: scripts/windows.sh [--build-only | --program-only]
+#   --program-only  builds only the program the setup ships (scripts/reproducible.sh builds it a second time,
+#                   with its own compiler cache folder in KESTRAV_CCACHE_DIR)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -32,7 +34,7 @@ fi
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    export CCACHE_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/kestrav/ccache/windows CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 \
+    export CCACHE_DIR=${KESTRAV_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrav/ccache/windows} CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 \
         CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G
     ccache --zero-stats >/dev/null
 fi
@@ -47,12 +49,14 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_REL
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-test.sh;$qt_dir;$prefix"
-compiling cmake --build "$build" -j "$jobs"
-leg_record windows build $((SECONDS - built - LEG_WAITED)) "$(command -v ccache >/dev/null && ccache_rate)"
+targets=()
+[ "${1:-}" != --program-only ] || targets=(--target kestrav-financial-astrology)
+compiling cmake --build "$build" -j "$jobs" "${targets[@]}"
+leg_record windows "build${targets:+ of the program}" $((SECONDS - built - LEG_WAITED)) "$(command -v ccache >/dev/null && ccache_rate)"
 # The Debian 13 leg runs the UI Automation test on these programs under its own Wine, once they are there.
-[ -z "${KESTRAV_BUILD_QUEUE:-}" ] || touch "$KESTRAV_BUILD_QUEUE/windows.programs-built"
+[ -n "${targets:-}" ] || [ -z "${KESTRAV_BUILD_QUEUE:-}" ] || touch "$KESTRAV_BUILD_QUEUE/windows.programs-built"
 
-if [ "${1:-}" = --build-only ]; then
+if [ "${1:-}" = --build-only ] || [ "${1:-}" = --program-only ]; then
     exit 0
 fi
 

@@ -50,10 +50,18 @@ plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg
 
 objdump=x86_64-w64-mingw32-objdump
 strip=x86_64-w64-mingw32-strip
-for tool in makensis "$objdump" "$strip" cmake; do
+for tool in makensis "$objdump" "$strip" python3; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/deps.sh windows installs it)" >&2; exit 1; }
 done
 [ -f "$build_dir/$exe" ] || { echo "$0: no $exe in $build_dir" >&2; exit 1; }
+
+# The same bytes from the same files, whenever and wherever they are made: every time written into them
+# (the strip tool's PE time stamps, the file times the setup and the zip keep) is SOURCE_DATE_EPOCH, by
+# default the last commit's (outside a clone, CMakeLists.txt's).
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || stat -c %Y "$source_dir/CMakeLists.txt")
+fi
+export SOURCE_DATE_EPOCH
 
 stage="$out_dir/installer-stage"
 app="$stage/app"
@@ -72,7 +80,7 @@ for plugin in "${plugins[@]}"; do
 done
 
 # The DLLs named in import tables, followed until nothing new comes. Names not found in Qt's bin/ are
-# Windows' own (KERNEL32, USER32, msvcrt ...).
+# Windows' own (KERNEL32, USER32, msvcrt ...). objdump in the C locale: it translates its labels.
 queue=("$app/$exe")
 for plugin in "${plugins[@]}"; do queue+=("$app/plugins/$plugin"); done
 while [ ${#queue[@]} -gt 0 ]; do
@@ -85,7 +93,7 @@ while [ ${#queue[@]} -gt 0 ]; do
         [ -e "$app/$name" ] && continue
         put "$found" "$app/$name"
         queue+=("$app/$name")
-    done < <("$objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r')
+    done < <(LC_ALL=C "$objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r')
 done
 
 for extra in "${extras[@]}"; do
@@ -129,16 +137,40 @@ folders=$(cd "$app" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C so
     [ -z "$folders" ] || while read -r rel; do printf '%s\\\r\n' "${rel//\//\\}"; done <<<"$folders"
 } >"$stage/setup/installed-files.txt"
 
-installed_kb=$(du -sk "$app" | cut -f1)
+# Every file and folder at the same time and mode, whatever the clock and umask; the size from the files'
+# lengths, not from the blocks a file system gives them.
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+chmod -R u=rwX,go=rX "$stage"
+installed_kb=$(find "$app" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
 rm -f "$out_dir/$setup_name"
 makensis -V2 -NOCD "${compression[@]}" -DSTAGE="$stage" -DOUTFILE="$out_dir/$setup_name" -DVERSION="$version" \
     -DINSTALLED_KB="$installed_kb" "$here/installer.nsi"
 
-# The portable zip: the program folder as setup fills it, but for the uninstaller and its file list.
-rm -rf "$stage/zip" "$out_dir/$zip_name"
-mkdir -p "$stage/zip"
-cp -a "$app" "$stage/zip/$zip_folder"
-(cd "$stage/zip" && cmake -E tar cf "$out_dir/$zip_name" --format=zip "$zip_folder")
+# The portable zip: the program folder as setup fills it, but for the uninstaller and its file list. Its
+# entries in name order, each dated at SOURCE_DATE_EPOCH in UTC (a zip keeps a time without its zone),
+# with plain permissions and no owner.
+rm -f "$out_dir/$zip_name"
+python3 - "$app" "$zip_folder" "$out_dir/$zip_name" <<'EOF'
+import os, sys, time, zipfile
+app, folder, out = sys.argv[1:]
+date = time.gmtime(int(os.environ["SOURCE_DATE_EPOCH"]))[:6]
+entries = []
+for here, _dirs, files in os.walk(app):
+    inside = os.path.normpath(os.path.join(folder, os.path.relpath(here, app)))
+    entries.append(inside + "/")
+    entries += [os.path.join(inside, name) for name in files]
+with zipfile.ZipFile(out, "w") as archive:
+    for name in sorted(entries):
+        entry = zipfile.ZipInfo(name, date)
+        entry.create_system = 3
+        if name.endswith("/"):
+            entry.external_attr = 0o40755 << 16 | 0x10
+            archive.writestr(entry, b"")
+        else:
+            entry.external_attr = 0o100644 << 16
+            with open(os.path.join(app, os.path.relpath(name, folder)), "rb") as file:
+                archive.writestr(entry, file.read(), zipfile.ZIP_DEFLATED)
+EOF
 
 echo "==> $out_dir/$setup_name ($(du -k "$out_dir/$setup_name" | cut -f1) KB), installs:"
 sed 's|^|    |' <<<"$files"

@@ -24,19 +24,21 @@ leg_record() {
 # compiling COMMAND...: COMMAND as a compile step: when its turn comes, and below the tests in
 # priority, so that a test waiting for a window is not starved by a compiler. LEG_WAITED is how long
 # it waited for its turn (also recorded), for the caller to take out of its build time.
+# A leg's second compile (KESTRAV_TURN=LEG-again) takes a turn of its own, after every leg's first.
 compiling() {
-    local queue=${KESTRAV_BUILD_QUEUE:-} status=0 from=$SECONDS
+    local queue=${KESTRAV_BUILD_QUEUE:-} status=0 from=$SECONDS turn
     LEG_WAITED=0
     if [ -z "$queue" ]; then
         nice -n 10 "$@"
         return
     fi
-    touch "$queue/$KESTRAV_LEG.ready"
-    until [ -e "$queue/$KESTRAV_LEG.go" ]; do sleep 1; done
+    turn=${KESTRAV_TURN:-$KESTRAV_LEG}
+    touch "$queue/$turn.ready"
+    until [ -e "$queue/$turn.go" ]; do sleep 1; done
     LEG_WAITED=$((SECONDS - from))
-    leg_record "$KESTRAV_LEG" "waiting for its turn" "$LEG_WAITED"
+    leg_record "$KESTRAV_LEG" "waiting for its turn${KESTRAV_TURN:+ again}" "$LEG_WAITED"
     nice -n 10 "$@" || status=$?
-    touch "$queue/$KESTRAV_LEG.built"
+    touch "$queue/$turn.built"
     return "$status"
 }
 
