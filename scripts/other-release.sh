@@ -352,9 +352,9 @@ fi
 } >"$work/sources"
 
 # The Windows build whose UI Automation test also runs under this release's Wine: in scripts/test.sh the
-# Windows leg makes it beside this leg; alone, this script makes it first.
+# Windows leg makes it beside this leg; alone, this script makes it first (not for a package only).
 export KESTRAV_WINDOWS_BUILD=$source_dir/build/windows
-if [ -z "${KESTRAV_BUILD_QUEUE:-}" ]; then
+if [ -z "${KESTRAV_BUILD_QUEUE:-}" ] && [ -z "${KESTRAV_PACKAGE_OUT:-}" ]; then
     echo "==> Building the Windows program for its UI Automation test under Debian $release's Wine (scripts/windows.sh --build-only)"
     if ! "$source_dir/scripts/windows.sh" --build-only >"$work/windows-build.log" 2>&1; then
         tail -n 20 "$work/windows-build.log" >&2
