@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The release files built a second time, the way someone who checks a download rebuilds them: from a fresh
-# copy of the sources in another folder (files of another time), with an empty compiler cache, on a clock
-# three days ahead, with another umask, locale and time zone; then compared byte for byte with the first
-# build's. scripts/test.sh takes what its tests built as the first build and runs the second beside them.
+# copy of the sources in another folder (files of another time), on a clock three days ahead, with another
+# umask, locale and time zone, and with a compiler cache in the other state than the first build's (one of
+# the two compiles every file); then compared byte for byte with the first build's. scripts/test.sh takes what its tests built as the first build and runs the second beside them.
 #
 # Usage: scripts/reproducible.sh windows OUT_DIR   the Windows program (scripts/windows.sh --program-only),
 #                                                  its setup and portable zip, into OUT_DIR
