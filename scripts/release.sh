@@ -37,7 +37,7 @@ rm -rf "$dist" "$work"
 mkdir -p "$dist" "$work"
 
 echo "==> Windows: the program (build/windows), its setup and the portable zip"
-scripts/windows.sh --build-only
+scripts/windows.sh --program-only
 packaging/windows/make-installer.sh build/windows build/windows/qt6-mingw "$work/windows"
 cp "$work/windows/KestravFinancialAstrology-$version-setup.exe" "$work/windows/KestravFinancialAstrology-$version-portable.zip" "$dist/"
 
