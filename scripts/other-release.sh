@@ -140,6 +140,9 @@ if [ "${1:-}" = --in-saved-system ]; then
     leg_record "$leg" "restoring the system" $(($(date +%s) - leg_started))
     exec "$self" --hook-test "$root"
 fi
+if [ "${1:-}" = --hook-test ]; then
+    touch "$work/system-ready"
+fi
 if [ "${1:-}" = --hook-test ] && [ -n "${KESTRAV_PACKAGE_OUT:-}" ]; then
     # Only the package, as a user builds it, at the time the caller gives (SOURCE_DATE_EPOCH).
     chroot "$2" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
@@ -372,25 +375,44 @@ export leg_started
 recipe=$(sed -n '/^if \[ "${1:-}" = --install-in-chroot \]; then$/,/^fi$/p' "$self")
 saved=$cache/system-$(date +%F)-$(cat debian/control scripts/deps.sh - <<<"$recipe" | sha256sum | cut -c1-16)
 export saved
-if [ -d "$saved" ]; then
-    echo "==> Debian $release: starting from the system made earlier today ($saved)"
-    unshare --mount --pid --fork --propagation private --kill-child "$self" --in-saved-system "$saved" &
-else
-    echo "==> Debian $release from $mirror${security:+ and $security}: making the system in $work"
-    # unshare mode: as root it keeps the real user ids but gives the system its own mount and process
-    # namespaces, which take every mount and every process left running with them when they end.
-    TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \
-        --aptopt='APT::Install-Recommends "false"' \
-        --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
-        --setup-hook="\"$self\" --hook-copy-in \"\$1\"" \
-        --customize-hook="\"$self\" --hook-install \"\$1\"" \
-        --customize-hook="\"$self\" --hook-test \"\$1\"" \
-        "$release" /dev/null "$work/sources" &
-fi
-builder=$!
-status=0
-wait "$builder" || status=$?
-builder=""
+# start_system: the saved system, or a new one made by mmdebstrap, in the background (builder); its last
+# hook builds and tests in it, and says first that the system is there ($work/system-ready).
+start_system() {
+    rm -f "$work/system-ready"
+    if [ -d "$saved" ]; then
+        echo "==> Debian $release: starting from the system made earlier today ($saved)"
+        # Whatever a start that failed left here (nothing is mounted: its namespace has gone).
+        rm -rf --one-file-system "$work/upper" "$work/overlay-work" "$work/root"
+        unshare --mount --pid --fork --propagation private --kill-child "$self" --in-saved-system "$saved" &
+    else
+        echo "==> Debian $release from $mirror${security:+ and $security}: making the system in $work"
+        # unshare mode: as root it keeps the real user ids but gives the system its own mount and process
+        # namespaces, which take every mount and every process left running with them when they end.
+        TMPDIR=$work mmdebstrap --mode=unshare --variant=apt --skip=essential/unlink --skip=cleanup/apt \
+            --aptopt='APT::Install-Recommends "false"' \
+            --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
+            --setup-hook="\"$self\" --hook-copy-in \"\$1\"" \
+            --customize-hook="\"$self\" --hook-install \"\$1\"" \
+            --customize-hook="\"$self\" --hook-test \"\$1\"" \
+            "$release" /dev/null "$work/sources" &
+    fi
+    builder=$!
+}
+# A system that could not be made or started (a download that failed, an archive that changed under
+# it) is tried once more, saying so; once it is there, a failure is the build's or the tests', and final.
+for attempt in 1 2; do
+    start_system
+    status=0
+    wait "$builder" || status=$?
+    builder=""
+    [ "$status" -ne 0 ] && [ ! -e "$work/system-ready" ] || break
+    if [ "$attempt" -eq 1 ]; then
+        echo "==> The Debian $release system did not come up (status $status after $((SECONDS - started)) s, the reason above); starting it once more"
+    else
+        echo "FAIL: the Debian $release system did not come up, twice (status $status after $((SECONDS - started)) s)" >&2
+        exit 1
+    fi
+done
 if [ "$status" -ne 0 ]; then
     echo "FAIL: the Debian $release leg failed (status $status) after $((SECONDS - started)) s" >&2
     exit 1
