@@ -76,7 +76,9 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
-    QString path(const QString& name) const { return dir_->filePath(name); }
+    QString path(const QString& name) const {
+        return dir_->filePath(name);
+    }
 };
 
 void TestReadingFiles::init() {
