@@ -47,6 +47,9 @@ again() {
     scripts/reproducible.sh "$kind" "build/reproducible/$kind-out" &
     pid=$!
     "$@" || status=$?
+    # The second build may wait for the first (scripts/reproducible.sh); one that never came, because the
+    # leg failed before compiling, must not keep it waiting for a leg that waits for it.
+    touch "$KESTRAV_BUILD_QUEUE/$KESTRAV_LEG.ended"
     wait "$pid" || again_status=$?
     if [ "$again_status" -eq 0 ]; then
         leg_step "$KESTRAV_LEG" "comparing two builds" \
