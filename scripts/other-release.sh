@@ -32,7 +32,7 @@ if [ "${1:-}" = --install-in-chroot ]; then
 fi
 
 export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/build CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G \
-    CCACHE_SLOPPINESS=pch_defines,time_macros
+    CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1
 if [ "${1:-}" = --build-in-chroot ]; then
     cd "$in_chroot_source"
     . /etc/os-release

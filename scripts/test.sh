@@ -28,9 +28,11 @@ leg_record setup "installing packages" $((installed - started))
 
 # One compiler cache per leg, so each leg's hit rate is its own. Paths relative to the clone, so that
 # another clone of the same sources finds its objects cached; the precompiled headers need the
-# sloppiness (they are checked by their contents instead).
+# sloppiness (they are checked by their contents instead). Each hit hashes the precompiled header again,
+# some hundred megabytes, unless the inode cache keeps its hash from one file to the next.
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kestrav
-export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G \
+    CCACHE_INODECACHE=1
 jobs=$(nproc)
 # The time the release files carry, in both builds the reproducibility test compares.
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)}

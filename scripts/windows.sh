@@ -35,7 +35,7 @@ launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     export CCACHE_DIR=${KESTRAV_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrav/ccache/windows} CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 \
-        CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G
+        CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_MAXSIZE=2G CCACHE_INODECACHE=1
     ccache --zero-stats >/dev/null
 fi
 
