@@ -33,6 +33,9 @@ fi
 
 export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/build CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G \
     CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1
+# ccache's inode cache spares hashing the precompiled header (some 300 MB) again on every hit, but
+# ccache keeps it only on a file system it knows, which a restored system's overlay is not.
+[ ! -d /run/kestrav-ccache ] || export CCACHE_TEMPDIR=/run/kestrav-ccache
 if [ "${1:-}" = --build-in-chroot ]; then
     cd "$in_chroot_source"
     . /etc/os-release
@@ -136,6 +139,8 @@ if [ "${1:-}" = --in-saved-system ]; then
     mount --rbind /dev "$root/dev"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
+    mkdir -p "$root/run/kestrav-ccache"
+    mount -t tmpfs tmpfs "$root/run/kestrav-ccache"
     mkdir -p "$root/root/.ccache" "$root$in_chroot_source"
     cp -a "$cache/ccache/." "$root/root/.ccache/"
     tar -C "$root$in_chroot_source" -xf "$work/source.tar"
