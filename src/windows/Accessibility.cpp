@@ -1,5 +1,6 @@
 #include "windows/Accessibility.h"
 
+#include "windows/HeldKeys.h"
 #include "windows/Look.h"
 
 #include <QAbstractItemView>
@@ -361,6 +362,7 @@ void installAccessibility() {
         return;
     installed = true;
     QAccessible::installFactory(ownInterface);
+    keepHeldKeysInOrder();
 }
 
 void labelFor(QLabel* caption, QWidget* named) {

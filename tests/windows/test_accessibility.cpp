@@ -62,6 +62,44 @@ QList<QObject*> panelsAround(QAccessibleInterface* iface) {
     return panels;
 }
 
+// Holds the keys from the keyboard as Qt's Linux accessibility bridge does while a screen reader answers
+// for them: taken from the window they came to and posted back to it, in order, once answered.
+class ReaderHold : public QObject {
+public:
+    bool holding = false;
+
+    ReaderHold() { qApp->installEventFilter(this); }
+    ~ReaderHold() override {
+        qApp->removeEventFilter(this);
+        for (auto& key : held_)
+            delete key.second;
+    }
+    void answer() {
+        for (auto& key : held_) {
+            if (key.first)
+                QCoreApplication::postEvent(key.first, key.second);
+            else
+                delete key.second;
+        }
+        held_.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!holding || !event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        held_.append({target, new QKeyEvent(k->type(), k->key(), k->modifiers(), k->nativeScanCode(),
+                                            k->nativeVirtualKey(), k->nativeModifiers(), k->text(),
+                                            k->isAutoRepeat(), k->count())});
+        return true;
+    }
+
+private:
+    QList<QPair<QPointer<QObject>, QKeyEvent*>> held_;
+};
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -272,6 +310,41 @@ private slots:
         QCOMPARE(iface->child(0)->text(QAccessible::Name), firstItem);
         QTest::keyClick(dropDown, Qt::Key_Escape);
         QTRY_VERIFY(!dropDown->isVisible());
+    }
+
+    void menuKeysAnsweredLate_data() {
+        QTest::addColumn<bool>("heldAltH");
+        QTest::addColumn<bool>("thenAlt");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Alt+H, answered at once") << false << false << true;
+        QTest::newRow("Alt+H, its Alt answered after the menu opened") << true << false << true;
+        QTest::newRow("then Alt alone, answered late") << false << true << false;
+    }
+    // With a screen reader, each key reaches the window only once the reader has answered for it, but
+    // a shortcut is matched at once: on a busy machine the Alt of Alt+H comes after the menu it opened.
+    // The menu stays open for it; an Alt pressed with the menu open still closes it.
+    void menuKeysAnsweredLate() {
+        QFETCH(bool, heldAltH);
+        QFETCH(bool, thenAlt);
+        QFETCH(bool, open);
+        ShownWindow shown(QStringLiteral("frmFinancialResult"));
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window.get()));
+        auto* help = shown.find<QMenu>(QStringLiteral("mnuHelp"));
+        QWindow* keyboard = shown.window->windowHandle();
+        ReaderHold hold;
+        hold.holding = heldAltH;
+        QTest::keyClick(keyboard, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(help->isVisible());
+        hold.holding = thenAlt;
+        if (thenAlt)
+            QTest::keyClick(help->windowHandle(), Qt::Key_Alt);
+        hold.answer();
+        QCoreApplication::processEvents();
+        QCOMPARE(help->isVisible(), open);
+        if (help->isVisible())
+            QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
     }
 
     void linkMouse_data() {
