@@ -114,18 +114,24 @@ start_openbox() {
         wm_running openbox --sm-disable
 }
 
-# A private X server on a display number no other server uses; it writes the number once it takes
-# clients, and DISPLAY names it.
+# A private X server on a display number no other server uses. It writes the number once it listens,
+# and is ready once a client on that display has had an answer; DISPLAY names it. (It does not reset
+# when that client leaves, so the next one does not meet a server starting over.)
 start_xvfb() {
-    need_programs Xvfb
-    start_process Xvfb "display number written" 15 "$WORK/xvfb.log" xvfb_ready run_xvfb
+    need_programs Xvfb xprop
+    start_process Xvfb "answer to a client on the display it wrote" 15 "$WORK/xvfb.log" xvfb_ready run_xvfb
     export DISPLAY=":$(sed -n 1p "$WORK/display")"
 }
 run_xvfb() {
     : >"$WORK/display"
-    exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display"
+    exec Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display"
 }
-xvfb_ready() { [ "$(wc -l <"$WORK/display")" -ge 1 ]; }
+xvfb_ready() {
+    [ "$(wc -l <"$WORK/display")" -ge 1 ] || { echo "no display number written yet"; return 1; }
+    local display
+    display=":$(sed -n 1p "$WORK/display")"
+    xprop -display "$display" -root _NET_SUPPORTED >/dev/null 2>&1 || { echo "no answer on $display"; return 1; }
+}
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
 
