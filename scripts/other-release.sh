@@ -43,10 +43,7 @@ if [ "${1:-}" = --build-in-chroot ]; then
     echo "==> $PRETTY_NAME: Qt $(dpkg-query -W -f='${Version}' qt6-base-dev), $(g++ --version | head -n 1)"
     ccache --zero-stats >/dev/null
     started=$SECONDS
-    # Line tables only, as in scripts/test.sh.
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-        -DKESTRAV_WERROR=ON \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    cmake -S . -B build/test -G Ninja "${TEST_BUILD[@]}" -DKESTRAV_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
     cmake --build build/test -j "$(nproc)"
     echo "==> built with warnings as errors in $((SECONDS - started)) s"
     ccache_rate >build/ccache-rate

@@ -63,10 +63,6 @@ again() {
     return "$status"
 }
 
-# Debug information of line tables only: a backtrace or sanitizer report still names each file and line,
-# and the compiler has about a sixth less to do than with full debug information.
-lines_only=-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
-
 # linux_build LEG DIR CMAKE_ARGS...: configures and builds DIR with warnings as errors.
 linux_build() {
     local leg=$1 dir=$2 from=$SECONDS
@@ -81,7 +77,7 @@ linux_build() {
 
 leg_debian12() {
     echo "==> Building and testing (build/test)"
-    linux_build debian12 build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "$lines_only"
+    linux_build debian12 build/test "${TEST_BUILD[@]}"
     # The package test builds the Debian package as root only; then so does the reproducibility test.
     if [ "$(id -u)" -ne 0 ]; then
         echo "SKIP: the Debian package is built twice and compared only as root, as the package test builds it"
@@ -94,6 +90,7 @@ leg_debian12() {
 
 leg_sanitizers() {
     echo "==> Building and testing under AddressSanitizer + UndefinedBehaviorSanitizer (build/asan)"
+    # Line tables only here too (scripts/lib/legs.sh).
     linux_build sanitizers build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTRAV_SANITIZE=ON
     # intercept_tls_get_addr=0: the leak checker of GCC 12's sanitizer runtime takes some malloc'd
     # blocks for an old glibc's dynamic-TLS header and, about one exit in two, its tracer crashes
