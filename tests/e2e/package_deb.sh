@@ -85,6 +85,13 @@ installed=0
 e2e_extra_cleanup() {
     if ((installed)); then apt_get remove -y "$package"; fi
 }
+# The package goes into this machine's own system: another test run on the machine, from another clone,
+# takes its turn from installing to removing, or it would remove the package under this one.
+exec 9>/run/lock/kestrav-package-test.lock
+flock -w $((300 * E2E_PATIENCE)) 9 || fail "another test run kept the machine's package test lock for $((300 * E2E_PATIENCE)) s"
+if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep "install ok installed" >/dev/null; then
+    fail "$package was installed on this machine while the package was built"
+fi
 apt_get install -y --no-install-recommends "$deb" || { tail -n 20 "$WORK/apt.log"; fail "apt-get install failed"; }
 installed=1
 [ -x "$APP" ] || fail "$APP is not installed"
