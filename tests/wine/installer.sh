@@ -102,17 +102,47 @@ uninstaller() {
     [[ $command =~ ^\"([^\"]+)\"\ /S$ ]] || fail "the quiet uninstall command is \"$command\""
     echo "${BASH_REMATCH[1]}"
 }
+# shell_said FROM: what the shell's message box says, from byte FROM of the program's log on (Wine's
+# message boxes trace their text); code 1 while there is none.
+shell_said() { tail -c +$(($1 + 1)) "$WORK/app.log" | sed -n 's/^.*trace:msgbox:MSGBOX_OnInit L"\(.*\)"$/\1/p' | grep -m 1 .; }
+# end_shell_start: ends this prefix's start /unix, whose shell waits on its message box (answered, start
+# would only show another one of its own).
+end_shell_start() {
+    local pid
+    for pid in $(pgrep -f 'start\.exe.* /unix'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -q -x -F "WINEPREFIX=$WINEPREFIX" && kill -KILL "$pid"
+    done
+    { wait "$WINE_PID"; } 2>/dev/null || true
+}
 # open_reading FILE: opens a reading as the shell does. Wine's shell reads file types from the machine's
 # classes only, not from the user's, so for the per-user install the user's open command is run as given.
 open_reading() {
-    local command status=0
+    local command status=0 attempt from said
     if [ "$MODE" = machine ]; then
-        # start hands the file to its program and ends; the program's output goes on into the log.
-        WINEDEBUG=-all,+loaddll wine_start "$WORK/app.log" start /unix "$1" ||
-            fail "Wine did not start start /unix: $(tail -n 3 "$WORK/app.log")"
-        wait "$WINE_PID" || status=$?
-        [ "$status" -eq 0 ] || fail "start /unix ended with $status: $(tail -n 3 "$WORK/app.log")"
-        return
+        # start hands the file to its program and ends; the program's output goes on into the log. A shell
+        # that cannot start the program says why in a message box, which waits for a user to answer it.
+        # Where that is Wine's "Internal error.", and no program of ours came up, Wine's process start
+        # failed before the program was there: that alone is Wine not starting it, tried once more.
+        for attempt in 1 2; do
+            from=$(stat -c %s "$WORK/app.log" 2>/dev/null || echo 0)
+            WINEDEBUG=-all,+loaddll,+msgbox wine_start "$WORK/app.log" start /unix "$1" ||
+                fail "Wine did not start start /unix: $(tail -n 3 "$WORK/app.log")"
+            until ! wine_alive "$WINE_PID" || shell_said "$from" >/dev/null; do sleep 0.1; done
+            if ! said=$(shell_said "$from"); then
+                wait "$WINE_PID" || status=$?
+                [ "$status" -eq 0 ] || fail "start /unix ended with $status: $(tail -n 3 "$WORK/app.log")"
+                return
+            fi
+            wait_until 10 "the shell's message box \"$said\"" xdotool search --onlyvisible --name '^Error$'
+            shot shell-message
+            end_shell_start
+            if [[ $said != "Internal error."* ]] ||
+                tail -c +$((from + 1)) "$WORK/app.log" | grep -F 'kestrav-financial-astrology.exe" at' >/dev/null; then
+                fail "the shell did not open the reading: \"$said\""
+            fi
+            [ "$attempt" -eq 1 ] || fail "Wine did not start the program for the shell, twice (\"$said\")"
+            log "Wine did not start the program for the shell (\"$said\"); opening the reading once more"
+        done
     fi
     command=$(reg_value "$CLASSES\\KestravFinancialAstrology.Reading\\shell\\open\\command" "") || fail "no open command"
     [[ $command =~ ^\"([^\"]+)\"\ \"%1\"$ ]] || fail "the open command is \"$command\""
