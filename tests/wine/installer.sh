@@ -312,6 +312,8 @@ if [ "$MODE" = user ]; then
     focus question_window
     keys Return
     wait_until 30 "the question again" question_is_new "$question"
+    # The window manager gives a new window the focus; that is let happen before the program takes it.
+    focus question_window
     leave_through_exit_screen
     focus question_window
     keys Return

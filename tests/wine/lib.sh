@@ -236,8 +236,10 @@ fill_birth_details() {
 
 # leave_through_exit_screen: Exit in the result window, then Exit on the exit screen; the windows go.
 leave_through_exit_screen() {
-    focus_window "$RESULT_SIZE"
-    keys alt+x
+    # A window that another program maps meanwhile can take the keys away as they go; Exit is pressed
+    # again only while the exit screen has not come, with the result window given the focus once more.
+    act_until "the exit screen after Exit" \
+        'program_window "$EXIT_SIZE" || { focus_window "$RESULT_SIZE" && keys alt+x; }' program_window "$EXIT_SIZE"
     focus_window "$EXIT_SIZE"
     shot_of "$EXIT_SIZE" exit-screen
     act_until "end of the program after Exit" 'keys alt+x' no_program_window
