@@ -72,7 +72,8 @@ leg_step windows "Wine prefix" make_prefix
 
 echo "==> Testing under Wine"
 # The unit tests share that prefix: its keeper holds its server up from one test program to the next.
-trap 'WINEPREFIX=$prefix wine_let_down; WINEPREFIX=$prefix "$WINESERVER" --kill 2>/dev/null' EXIT
+# The server may be gone by itself already once the keeper has ended; that is no failure.
+trap 'WINEPREFIX=$prefix wine_let_down; WINEPREFIX=$prefix "$WINESERVER" --kill 2>/dev/null || true' EXIT
 WINEPREFIX=$prefix wine_keep_up "$build/wine-keeper"
 status=0
 leg_step windows tests ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
