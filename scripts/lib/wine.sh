@@ -93,8 +93,9 @@ wine_start() {
     done
 }
 
-# wine_keep_up DIR: starts the prefix's keeper (its pipe and output in DIR) and returns once it waits,
-# so that the server stays up; code 1 when it could not be started. Nothing when it runs already.
+# wine_keep_up DIR [desktop]: starts the prefix's keeper (its pipe and output in DIR) and returns once it
+# waits, so that the server stays up, and with "desktop" once the prefix's desktop is up on $DISPLAY too;
+# code 1 when they could not be started. Nothing when the keeper runs already.
 WINE_KEEPER_PID="" WINE_KEEPER_HOLD=""
 wine_keep_up() {
     local dir=$1 deadline
@@ -102,6 +103,9 @@ wine_keep_up() {
     mkdir -p "$dir"
     rm -f "$dir/keeper.pipe"
     mkfifo "$dir/keeper.pipe"
+    # The prefix's services were started by the keeper before and wrote where it did, to the end of
+    # their server; that is kept, for a failure to show.
+    [ ! -s "$dir/keeper.out" ] || cat "$dir/keeper.out" >>"$dir/keeper-before.out"
     : >"$dir/keeper.out"
     # The pipe's writer: the keeper waits as long as it is open.
     sleep infinity >"$dir/keeper.pipe" &
@@ -113,6 +117,31 @@ wine_keep_up() {
     until [ -s "$dir/keeper.out" ]; do
         if ! wine_alive "$WINE_KEEPER_PID" || ((SECONDS >= deadline)); then
             echo "the prefix's keeper did not come to wait: $(tail -n 3 "$dir/keeper.out")" >&"$WINE_NOTES"
+            return 1
+        fi
+        sleep 0.05
+    done
+    [ "${2:-}" != desktop ] || wine_desktop_up "$dir"
+}
+
+# wine_desktop_up DIR: brings up the prefix's desktop (its shell, explorer.exe /desktop) before any
+# program, as Windows has it; code 1 when it did not come. A program that has to start the desktop
+# itself waits 10 s for it at most, and on a busy machine then makes its windows without a display
+# driver, so that none of them shows ("The explorer process failed to start"). The desktop is ready once
+# it has its windows on the X server; it ends with the keeper. Its output goes to DIR/desktop.out.
+wine_desktop_up() {
+    local dir=$1 deadline status=0
+    wine_start "$dir/desktop.out" start explorer.exe /desktop || return 1
+    # start hands over to the desktop and ends.
+    wait "$WINE_PID" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "start explorer.exe /desktop ended with $status: $(tail -n 3 "$dir/desktop.out")" >&"$WINE_NOTES"
+        return 1
+    fi
+    deadline=$((SECONDS + ${WINE_START_SECONDS:-180}))
+    until xdotool search --classname '^explorer\.exe$' >/dev/null 2>&1; do
+        if ((SECONDS >= deadline)); then
+            echo "the prefix's desktop had no window on $DISPLAY after ${WINE_START_SECONDS:-180} s: $(tail -n 3 "$dir/desktop.out")" >&"$WINE_NOTES"
             return 1
         fi
         sleep 0.05

@@ -27,7 +27,7 @@ if ! WINE_TIMEOUT=300 wine_run wineboot -i >"$WORK/wineboot.log" 2>&1 || ! wine_
     exit 1
 fi
 # Its keeper holds its server up from one run of the program to the next.
-wine_keep_up "$WORK/keeper" || { echo "FAIL: the prefix's keeper did not start"; exit 1; }
+wine_keep_up "$WORK/keeper" desktop || { echo "FAIL: the prefix's keeper or desktop did not start"; exit 1; }
 # wine-test.sh hands each QT_* on to the Windows program, which Wine would otherwise keep from it.
 status=0
 run() { QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=windowsvista bash "$wine_test" "$qt_dir" "$prefix" "$@" || status=1; }

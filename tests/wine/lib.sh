@@ -74,7 +74,7 @@ wine_session() {
 # registry saved), then starts the prefix's keeper again for the programs still to come.
 wine_wait_idle() {
     wine_idle $(($1 * E2E_PATIENCE)) || fail "Wine programs still ran after $(($1 * E2E_PATIENCE)) s: $(wine_programs)"
-    wine_keep_up "$WORK/keeper" || fail "the prefix's keeper did not start"
+    wine_keep_up "$WORK/keeper" desktop || fail "the prefix's keeper or desktop did not start"
 }
 # wine_programs: the programs of the prefix that still run, for a failure's message.
 wine_programs() {
