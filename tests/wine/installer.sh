@@ -347,9 +347,18 @@ WINE_TIMEOUT=$((60 * E2E_PATIENCE)) wine_do wineboot -r >>"$WORK/wineboot.log" 2
 wine_wait_idle 60
 snapshot after
 wine_wait_idle 60
+# A program that crashes under Wine says so where its output goes, and Wine's debugger, starting for it,
+# keeps its settings in a key of its own. A crash of ours (the program, a setup, an uninstaller) fails;
+# one of Wine's own processes (its services, whose output goes with the prefix's keeper) is told, and
+# its debugger's key is not taken for a change of the setup's.
+crashes=$(grep -a -h 'wine: Unhandled' "$WORK/app.log" "$WORK/setup.log" 2>/dev/null) &&
+    fail "a program crashed under Wine: $crashes"
+wine_crashes=$(cat "$WORK/keeper/keeper-before.out" "$WORK/keeper/keeper.out" "$WORK/keeper/desktop.out" 2>/dev/null |
+    grep -a -o 'wine: Unhandled[^,]*' | paste -s -d ';' -) || true
+[ -z "$wine_crashes" ] || log "one of Wine's own processes crashed (not the program, a setup or an uninstaller): $wine_crashes"
 # The user's settings, the one thing expected to differ.
-awk '/^\[HKEY_CURRENT_USER\\Software\\kestrav-financial-astrology/ { skip = 1; next } /^\[/ { skip = 0 } !skip' \
-    "$WORK/after.reg" >"$WORK/after-without-settings.reg"
+awk '/^\[HKEY_CURRENT_USER\\Software\\kestrav-financial-astrology/ || $0 == "[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]" {
+         skip = 1; next } /^\[/ { skip = 0 } !skip' "$WORK/after.reg" >"$WORK/after-without-settings.reg"
 # Two keys of Windows' own, which every Windows has and a fresh Wine prefix has not: the user's classes and
 # the user's Add/Remove entries. A per-user setup makes them; they stay, empty.
 windows_keys() {
