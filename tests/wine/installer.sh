@@ -114,6 +114,8 @@ end_shell_start() {
     done
     { wait "$WINE_PID"; } 2>/dev/null || true
 }
+# start_settled: start /unix has ended, or the shell's message box has come (from byte $from of the log).
+start_settled() { ! wine_alive "$WINE_PID" || shell_said "$from" >/dev/null; }
 # open_reading FILE: opens a reading as the shell does. Wine's shell reads file types from the machine's
 # classes only, not from the user's, so for the per-user install the user's open command is run as given.
 open_reading() {
@@ -127,7 +129,7 @@ open_reading() {
             from=$(stat -c %s "$WORK/app.log" 2>/dev/null || echo 0)
             WINEDEBUG=-all,+loaddll,+msgbox wine_start "$WORK/app.log" start /unix "$1" ||
                 fail "Wine did not start start /unix: $(tail -n 3 "$WORK/app.log")"
-            until ! wine_alive "$WINE_PID" || shell_said "$from" >/dev/null; do sleep 0.1; done
+            wait_until 60 "start /unix to hand the reading over, or the shell to say why not" start_settled
             if ! said=$(shell_said "$from"); then
                 wait "$WINE_PID" || status=$?
                 [ "$status" -eq 0 ] || fail "start /unix ended with $status: $(tail -n 3 "$WORK/app.log")"
