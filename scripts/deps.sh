@@ -3,7 +3,10 @@
 # Usage: scripts/deps.sh build|test|windows|wine|release... (one or more sets)
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+# The catalogs are built with Qt's lrelease (qt6-l10n-tools, its CMake part in qt6-tools-dev); Qt's own
+# texts in the user's language come from qt6-translations-l10n.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cups cups-client cups-bsd
                printer-driver-cups-pdf desktop-file-utils appstream shared-mime-info dpkg-dev file ccache
                dbus-daemon dbus-bin at-spi2-core python3-dbus orca valgrind weston qt6-wayland
@@ -12,7 +15,8 @@ test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cu
                # Qt's private GUI headers: the accessibility tests switch accessibility on offscreen.
                qt6-base-private-dev)
 # The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.
-windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix
+windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
+                  qt6-translations-l10n g++-mingw-w64-x86-64-posix
                   binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)
 # The setup (NSIS) and the tests of the program and setup under Wine.
 windows_packages+=(nsis imagemagick xdotool openbox x11-utils python3)

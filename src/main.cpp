@@ -1,6 +1,7 @@
 // Kestrav Financial Astrology: starts the application object and runs the event loop.
 #include "MakerHost.h"
 #include "app/Application.h"
+#include "shell/Languages.h"
 #include "shell/QtDesktop.h"
 #include "shell/SingleInstance.h"
 #include "windows/Look.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(look::programIcon());
     // The program ends only through ExitApplication, never because its last window closed for a move.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any text is made: every window, message and dialog speaks the user's language.
+    InstallSystemLanguage();
 
     QtDesktop desktop;
     KestravApplication application(desktop);

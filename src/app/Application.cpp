@@ -89,7 +89,7 @@ void KestravApplication::StartApplication(const QStringList& arguments) {
     // Before any window exists, so a screen reader never meets a widget described the stock way.
     look::installAccessibility();
     if (!instance_->acquire()) {
-        desktop_.message(nullptr, QStringLiteral("Application is already running"), ProgramTitle(),
+        desktop_.message(nullptr, tr("Application is already running"), ProgramTitle(),
                          Desktop::Icon::Information);
         ExitApplication();
         return;

@@ -2,73 +2,72 @@
 #include "content/BannerTexts.h"
 
 #include "MakerHost.h"
+#include "content/TextMarks.h"
 
-namespace {
+// Each text stays one literal on one line, so it can be read and searched as a whole.
+// clang-format off
+namespace banner {
+//: %1 is the maker's web host.
+const char* const kBoardBanner = KESTRAV_TEXT("Banner", "Enjoy lively astrology talk on our online discussion board. Come and visit it soon at %1!");
+const char* const kCoBrandOffer = KESTRAV_TEXT("Banner", "Co-brand this software for your site. Add your name, logo and web address, then give it to your visitors as a gift that brings them back. Click here for more information on co-branding.");
+// Shown whole under the reading; the about window shows it without its call to action (kAboutOffer).
+const char* const kFullBrandOffer = KESTRAV_TEXT("Banner", "Home Business Opportunity. Start your own Internet business by selling this money astrology program, fully branded for your website. Click here for more details.");
+const char* const kAboutDescription = KESTRAV_TEXT("Banner", "Kestrav Financial Astrology finds your financial profile based on your sun sign. It can also serve as a guide to the general financial personality traits of your near and dear ones.");
+//: The offer above without its last sentence, followed in the about window by a link "Click here for more details".
+const char* const kAboutOffer = KESTRAV_TEXT("Banner", "Home Business Opportunity. Start your own Internet business by selling this money astrology program, fully branded for your website.");
+//: A check box that works as a link; %1 is the maker's web host.
+const char* const kBoardCheck = KESTRAV_TEXT("Banner", "Click Here To Visit %1 Now");
+const char* const kExitAppeals[4] = {
+    //: One of four appeals the exit screen picks from at random; %1 is the maker's web host.
+    KESTRAV_TEXT("Banner", "Programs like this one can only be made and kept up with your support. The best way to help is to visit our discussion board at %1 often and join in its talks and activities."),
+    //: One of four appeals the exit screen picks from at random; %1 is the maker's web host.
+    KESTRAV_TEXT("Banner", "Please visit our discussion board at %1 regularly and support it by taking part. Without your regular visits we cannot keep supporting and maintaining our programs."),
+    //: One of four appeals the exit screen picks from at random; %1 is the maker's web host.
+    KESTRAV_TEXT("Banner", "Our discussion board at %1 is a free online forum for everything about astrology and the occult. Visiting it regularly helps us develop and maintain this program."),
+    //: One of four appeals the exit screen picks from at random; %1 is the maker's web host.
+    KESTRAV_TEXT("Banner", "Our discussion board at %1 needs your help. By visiting it regularly and taking part you help us maintain our programs and create new ones."),
+};
+const char* const kExitInvitation = KESTRAV_TEXT("Banner", "If you have enjoyed this software you will surely like our other programs too. Velmora Softwares offers a whole family of free astrology, psychic, tarot, numerology and occult programs for your desktop. Every one of them is simple to use, fun to explore and truly informative, whether you want to learn more about yourself or about the people around you. Look up your daily stars, lay out a tarot spread, work out all your lucky numbers or find out what the cards say about your future. Please do try them out today, and if you like them, share them with your friends and family so that they can enjoy them as well.");
+} // namespace banner
+// clang-format on
 
-const std::string kHost = KESTRAV_MAKER_HOST;
-
-// The about window shows the offer without its closing call to action, so the two parts are kept apart.
-const char kFullBrandOffer[] =
-    "Home Business Opportunity. Start your own Internet business by selling this money "
-    "astrology program, fully branded for your website.";
-const char kFullBrandCall[] = "Click here for more details.";
-
-} // namespace
+std::string WithMakerHost(const char* text) {
+    std::string filled = text;
+    const std::size_t at = filled.find("%1");
+    if (at != std::string::npos)
+        filled.replace(at, 2, KESTRAV_MAKER_HOST);
+    return filled;
+}
 
 std::string BoardBannerText() {
-    return "Enjoy lively astrology talk on our online discussion board. Come and visit it soon at " + kHost +
-           "!";
+    return WithMakerHost(banner::kBoardBanner);
 }
 
 std::string CoBrandOfferText() {
-    return "Co-brand this software for your site. Add your name, logo and web address, then give it to your "
-           "visitors as a gift that brings them back. Click here for more information on co-branding.";
+    return banner::kCoBrandOffer;
 }
 
 std::string FullBrandOfferText() {
-    return std::string(kFullBrandOffer) + " " + kFullBrandCall;
+    return banner::kFullBrandOffer;
 }
 
 std::string AboutDescriptionText() {
-    return "Kestrav Financial Astrology finds your financial profile based on your sun sign. It can also "
-           "serve as "
-           "a guide to the general financial personality traits of your near and dear ones.";
+    return banner::kAboutDescription;
 }
 
 std::string AboutOfferText() {
-    return kFullBrandOffer;
+    return banner::kAboutOffer;
 }
 
 std::string BoardCheckText() {
-    return "Click Here To Visit " + kHost + " Now";
+    return WithMakerHost(banner::kBoardCheck);
 }
 
 std::array<std::string, 4> ExitAppealTexts() {
-    return {
-        "Programs like this one can only be made and kept up with your support. The best way to help is to "
-        "visit our discussion board at " +
-            kHost + " often and join in its talks and activities.",
-        "Please visit our discussion board at " + kHost +
-            " regularly and support it by taking part. Without your regular visits we cannot keep supporting "
-            "and maintaining our programs.",
-        "Our discussion board at " + kHost +
-            " is a free online forum for everything about astrology and the occult. Visiting it regularly "
-            "helps "
-            "us develop and maintain this program.",
-        "Our discussion board at " + kHost +
-            " needs your help. By visiting it regularly and taking part you help us maintain our programs "
-            "and "
-            "create new ones.",
-    };
+    return {WithMakerHost(banner::kExitAppeals[0]), WithMakerHost(banner::kExitAppeals[1]),
+            WithMakerHost(banner::kExitAppeals[2]), WithMakerHost(banner::kExitAppeals[3])};
 }
 
 std::string ExitInvitationText() {
-    return "If you have enjoyed this software you will surely like our other programs too. Velmora Softwares "
-           "offers a whole family of free astrology, psychic, tarot, numerology and occult programs for your "
-           "desktop. Every one of them is simple to use, fun to explore and truly informative, whether you "
-           "want "
-           "to learn more about yourself or about the people around you. Look up your daily stars, lay out a "
-           "tarot spread, work out all your lucky numbers or find out what the cards say about your future. "
-           "Please do try them out today, and if you like them, share them with your friends and family so "
-           "that they can enjoy them as well.";
+    return banner::kExitInvitation;
 }

@@ -1,17 +1,24 @@
 // Sign order, month names, the sun-sign rule and the Proceed steps that build a Reading.
 #include "core/Signs.h"
 
+#include "content/TextMarks.h"
 #include "core/Reading.h"
 #include "core/SignProfile.h"
 #include "core/modFinancialAstrology.h"
 
-const std::array<std::string, 12> kSignNames = {"Aries",       "Taurus",    "Gemini",   "Cancer",
-                                                "Leo",         "Virgo",     "Libra",    "Scorpio",
-                                                "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+// clang-format off
+const std::array<std::string, 12> kSignNames = {
+    KESTRAV_TEXT("Sign", "Aries"), KESTRAV_TEXT("Sign", "Taurus"), KESTRAV_TEXT("Sign", "Gemini"), KESTRAV_TEXT("Sign", "Cancer"),
+    KESTRAV_TEXT("Sign", "Leo"), KESTRAV_TEXT("Sign", "Virgo"), KESTRAV_TEXT("Sign", "Libra"), KESTRAV_TEXT("Sign", "Scorpio"),
+    KESTRAV_TEXT("Sign", "Sagittarius"), KESTRAV_TEXT("Sign", "Capricorn"), KESTRAV_TEXT("Sign", "Aquarius"), KESTRAV_TEXT("Sign", "Pisces")
+};
 
-const std::array<std::string, 12> kMonthNames = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
+const std::array<std::string, 12> kMonthNames = {
+    KESTRAV_TEXT("Month", "January"), KESTRAV_TEXT("Month", "February"), KESTRAV_TEXT("Month", "March"), KESTRAV_TEXT("Month", "April"),
+    KESTRAV_TEXT("Month", "May"), KESTRAV_TEXT("Month", "June"), KESTRAV_TEXT("Month", "July"), KESTRAV_TEXT("Month", "August"),
+    KESTRAV_TEXT("Month", "September"), KESTRAV_TEXT("Month", "October"), KESTRAV_TEXT("Month", "November"), KESTRAV_TEXT("Month", "December")
+};
+// clang-format on
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "seam/Desktop.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -89,26 +90,30 @@ std::array<std::string, 4> ReadLines(const QString& path) {
 
 void SaveReading(const Reading& reading, Desktop& desktop, QWidget* parent) {
     // Qt shows the description and takes the pattern from the parentheses.
-    const QString path =
-        desktop.saveFileName(parent, QStringLiteral("Save Your Zodiac Signs Result ...."),
-                             QStringLiteral("Rich Text Format (*.zod)"), QStringLiteral("zod"));
+    const QString path = desktop.saveFileName(
+        parent, QCoreApplication::translate("ReadingFiles", "Save Your Zodiac Signs Result ...."),
+        QCoreApplication::translate("ReadingFiles", "Rich Text Format (*.zod)"), QStringLiteral("zod"));
     if (path.isEmpty())
         return;
     const std::string bytes = EncodeReadingFile(reading.Name, reading.Month, reading.Day, reading.Year);
     QString reason;
     if (!desktop.writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &reason)) {
         // A reading the user believes saved but is not would be lost without a word.
-        QString text = QStringLiteral("The reading could not be saved.");
-        if (!reason.isEmpty())
-            text += QStringLiteral("\n\n") + reason;
+        const QString text =
+            reason.isEmpty()
+                ? QCoreApplication::translate("ReadingFiles", "The reading could not be saved.")
+                //: %1 is the system's reason, such as "No space left on device".
+                : QCoreApplication::translate("ReadingFiles", "The reading could not be saved.\n\n%1")
+                      .arg(reason);
         desktop.message(parent, text, ProgramTitle(), Desktop::Icon::Critical);
     }
 }
 
 std::optional<StoredInput> OpenReading(Desktop& desktop, QWidget* parent) {
     const QString path =
-        desktop.openFileName(parent, QStringLiteral("Select the source file"),
-                             QStringLiteral("Kestrav Free Zodiac Signs (*.zod)"), QStringLiteral("zod"));
+        desktop.openFileName(parent, QCoreApplication::translate("ReadingFiles", "Select the source file"),
+                             QCoreApplication::translate("ReadingFiles", "Kestrav Free Zodiac Signs (*.zod)"),
+                             QStringLiteral("zod"));
     if (path.isEmpty())
         return std::nullopt;
     return OpenReadingPath(path, desktop, parent);
@@ -116,8 +121,8 @@ std::optional<StoredInput> OpenReading(Desktop& desktop, QWidget* parent) {
 
 std::optional<StoredInput> OpenReadingPath(const QString& path, Desktop& desktop, QWidget* parent) {
     if (path.right(3) != QLatin1String("zod")) {
-        desktop.message(parent, QStringLiteral("Please Check The File."), ProgramTitle(),
-                        Desktop::Icon::Critical);
+        desktop.message(parent, QCoreApplication::translate("ReadingFiles", "Please Check The File."),
+                        ProgramTitle(), Desktop::Icon::Critical);
         return std::nullopt;
     }
     const std::array<std::string, 4> lines = ReadLines(path);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+class Translator;
 struct Reading;
 
 // What the composer needs of a rich-text view: emphasis, colour and insertion at the end.
@@ -16,7 +17,10 @@ public:
     virtual void insertText(const std::string& utf8) = 0;
 };
 
-// The 26 sections of the report: heading, value, credit line naming makerAddress.
-// attributeNames is the table of twelve (slot 12 is never written).
+// The 26 sections of the report: heading, value, credit line naming makerAddress, in the language of
+// the translator (English by default). attributeNames is the table of twelve (slot 12 is never written).
 void ComposeReport(RichTextSink& sink, const Reading& reading,
                    const std::array<std::string, 13>& attributeNames, const std::string& makerAddress);
+void ComposeReport(RichTextSink& sink, const Reading& reading,
+                   const std::array<std::string, 13>& attributeNames, const std::string& makerAddress,
+                   const Translator& translator);

@@ -2,8 +2,27 @@
 
 #include "shell/modHelp.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <QUrl>
+
+namespace referral {
+QString yourName() {
+    return QCoreApplication::translate("Referral", "Your Name");
+}
+QString yourEmail() {
+    return QCoreApplication::translate("Referral", "Your Email Address");
+}
+QString yourMessage() {
+    return QCoreApplication::translate("Referral", "Your Message");
+}
+QString friendName() {
+    return QCoreApplication::translate("Referral", "Friend's Name");
+}
+QString friendEmail() {
+    return QCoreApplication::translate("Referral", "Friend's Email Address");
+}
+} // namespace referral
 
 QString TrimSpaces(const QString& text) {
     qsizetype first = 0;
@@ -19,27 +38,29 @@ QString ReferralProblem(const QString& name, const QString& email, const QString
                         const QString& friendName, const QString& friendEmail) {
     // Letter case counts: two spellings of one address pass as distinct.
     if (email == friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses");
     if (!email.contains(QLatin1Char('@')) || !friendEmail.contains(QLatin1Char('@')))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
     if (!email.contains(QLatin1Char('.')) || !friendEmail.contains(QLatin1Char('.')))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
 
     struct Field {
         const QString& value;
-        const QString& placeholder;
+        QString placeholder;
         const char* problem;
     };
     const Field fields[] = {
-        {name, referral::kYourName, "Please Enter Your Name"},
-        {email, referral::kYourEmail, "Please Enter Your Email"},
-        {message, referral::kYourMessage, "Please Enter Your Message"},
-        {friendName, referral::kFriendName, "Please Enter Your Friend's Name"},
-        {friendEmail, referral::kFriendEmail, "Please Enter Your Friend's Email"},
+        {name, referral::yourName(), QT_TRANSLATE_NOOP("Referral", "Please Enter Your Name")},
+        {email, referral::yourEmail(), QT_TRANSLATE_NOOP("Referral", "Please Enter Your Email")},
+        {message, referral::yourMessage(), QT_TRANSLATE_NOOP("Referral", "Please Enter Your Message")},
+        {friendName, referral::friendName(),
+         QT_TRANSLATE_NOOP("Referral", "Please Enter Your Friend's Name")},
+        {friendEmail, referral::friendEmail(),
+         QT_TRANSLATE_NOOP("Referral", "Please Enter Your Friend's Email")},
     };
     for (const Field& field : fields) {
         if (field.value.isEmpty() || field.value == field.placeholder)
-            return QString::fromUtf8(field.problem);
+            return QCoreApplication::translate("Referral", field.problem);
     }
     return QString();
 }

@@ -4,12 +4,13 @@
 #include <QString>
 
 namespace referral {
-// What each box of the form holds until the user types something of their own.
-inline const QString kYourName = QStringLiteral("Your Name");
-inline const QString kYourEmail = QStringLiteral("Your Email Address");
-inline const QString kYourMessage = QStringLiteral("Your Message");
-inline const QString kFriendName = QStringLiteral("Friend's Name");
-inline const QString kFriendEmail = QStringLiteral("Friend's Email Address");
+// What each box of the form holds until the user types something of their own, in the language shown:
+// the checks compare the boxes with what they showed.
+QString yourName();
+QString yourEmail();
+QString yourMessage();
+QString friendName();
+QString friendEmail();
 } // namespace referral
 
 // Removes leading and trailing space characters only; line breaks and tabs stay.

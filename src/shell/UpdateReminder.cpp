@@ -12,10 +12,10 @@
 
 namespace {
 
-// The user's short date format, but always with a four-digit year: a two-digit year would read
-// back as 19xx and bring the reminder at every start. A run of exactly two 'y' is that year.
-QString ReminderDateFormat() {
-    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+// A locale's short date format, but always with a four-digit year: a two-digit year would read back as
+// 19xx and bring the reminder at every start. A run of exactly two 'y' is that year.
+QString FullYearFormat(const QLocale& locale) {
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
     QString full;
     for (qsizetype i = 0; i < format.size();) {
         qsizetype run = 0;
@@ -29,6 +29,20 @@ QString ReminderDateFormat() {
         i += run;
     }
     return full;
+}
+
+// The stored date in the format it is written in now; failing that, in the formats an earlier start may
+// have written it in before the user changed language or regional format.
+QDate ReadDate(const QString& text) {
+    const QList<QLocale> locales = {
+        QLocale(), QLocale::system(), QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Spanish, QLocale::Spain)};
+    for (const QLocale& locale : locales) {
+        const QDate date = locale.toDate(text, FullYearFormat(locale));
+        if (date.isValid())
+            return date;
+    }
+    return QDate::fromString(text, Qt::ISODate);
 }
 
 QString Scrambled(const QString& text) {
@@ -46,7 +60,7 @@ void CheckForUpdateReminder(Desktop& desktop) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, program, program);
     settings.beginGroup(QStringLiteral("Settings"));
     const QString key = Scrambled(QStringLiteral("Duration"));
-    const QString format = ReminderDateFormat();
+    const QString format = FullYearFormat(QLocale());
     const QDate today = desktop.today();
     auto storeToday = [&] {
         settings.setValue(key, Scrambled(QLocale().toString(today, format)));
@@ -58,16 +72,21 @@ void CheckForUpdateReminder(Desktop& desktop) {
         storeToday();
         return;
     }
-    const QDate last = QLocale().toDate(stored, format);
-    if (!last.isValid())
-        return; // a date we cannot read: try again at the next start
+    const QDate last = ReadDate(stored);
+    if (!last.isValid()) {
+        // A date no format reads would stop the reminder for good: the count starts again from today.
+        storeToday();
+        return;
+    }
     if (qAbs(last.daysTo(today)) <= 14)
         return;
 
     const Desktop::Answer answer = desktop.message(
         nullptr,
-        QStringLiteral(
-            "There maybe an update to this software available\rDo you want to check for an update?"),
+        //: The two sentences stand on two lines, parted by a single carriage return, not a line feed.
+        QCoreApplication::translate("UpdateReminder",
+                                    "There maybe an update to this software available\rDo you "
+                                    "want to check for an update?"),
         ProgramTitle(), Desktop::Icon::Information, Desktop::Buttons::YesNo);
     storeToday();
     if (answer == Desktop::Answer::Yes)

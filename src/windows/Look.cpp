@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -240,7 +241,9 @@ public:
     }
     QStringList keyBindingsForAction(const QString& actionName) const override {
         if (actionName == pressAction())
-            return {QStringLiteral("Return"), QStringLiteral("Space")};
+            // In the user's language, as the keys' names are written on their keyboard.
+            return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
+                    QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }
 

@@ -3,6 +3,7 @@
 
 #include "MakerHost.h"
 #include "content/BannerTexts.h"
+#include "reports/CatalogTranslator.h"
 #include "shell/modHelp.h"
 #include "windows/Look.h"
 
@@ -52,7 +53,7 @@ void frmAbout::createContents() {
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(look::pictureFor(picIcon, look::programIcon(), QSize(32, 32)));
     picIcon->setGeometry(look::rect(105, 60, 480, 480));
-    picIcon->setAccessibleName(QStringLiteral("Program icon"));
+    picIcon->setAccessibleName(tr("Program icon"));
 
     QLabel* Label2 =
         look::makeLabel(QStringLiteral("Label2"), WindowCaption(), look::verdana(14.25, true), this);
@@ -61,7 +62,7 @@ void frmAbout::createContents() {
     Label2->resize(std::clamp(Label2->sizeHint().width(), Label2->width(), look::px(6900 - 600)),
                    std::max(Label2->height(), Label2->sizeHint().height()));
 
-    const QString description = QString::fromStdString(AboutDescriptionText());
+    const QString description = ShownBanner(banner::kAboutDescription);
     QLabel* Label1 = look::makeLabel(QStringLiteral("Label1"), description, look::verdana(8.25), this);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -69,7 +70,8 @@ void frmAbout::createContents() {
     int shift = growToFit(Label1);
 
     auto* lblHomePage = new look::LinkLabel(QStringLiteral("lblHomePage"), this, false);
-    lblHomePage->setText(QStringLiteral("Click here to visit " KESTRAV_MAKER_HOST));
+    //: A link; %1 is the maker's web host.
+    lblHomePage->setText(tr("Click here to visit %1").arg(QStringLiteral(KESTRAV_MAKER_HOST)));
     lblHomePage->setAccessibleName(lblHomePage->text());
     lblHomePage->setWordWrap(false);
     lblHomePage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -77,7 +79,7 @@ void frmAbout::createContents() {
     widenLeftwards(lblHomePage, look::px(600));
     connect(lblHomePage, &look::LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
 
-    const QString offer = QString::fromStdString(AboutOfferText());
+    const QString offer = ShownBanner(banner::kAboutOffer);
     QLabel* Label3 = look::makeLabel(QStringLiteral("Label3"), offer, look::verdana(8.25, true), this);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -86,7 +88,7 @@ void frmAbout::createContents() {
     shift += growToFit(Label3);
 
     auto* lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), this, false);
-    lblCobrand->setText(QStringLiteral("Click here for more details"));
+    lblCobrand->setText(tr("Click here for more details"));
     lblCobrand->setAccessibleName(lblCobrand->text());
     lblCobrand->setWordWrap(false);
     lblCobrand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -99,13 +101,13 @@ void frmAbout::createContents() {
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
     Line2->setGeometry(look::px(-30), look::px(2670) + shift - 1, look::px(7080 + 30), 3);
-    Line2->setAccessibleName(QStringLiteral("Separator"));
+    Line2->setAccessibleName(tr("Separator"));
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(look::rect(5535, 2760 + 15 * shift, 1260, 345));
     cmdOK->setDefault(true);
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    cmdOK->setAccessibleName(cmdOK->text());
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     // Enter closes the window at once; the links come next in the Tab order.
     cmdOK->setFocus();

@@ -2,6 +2,7 @@
 #include "seam/ProgramTitle.h"
 
 #include "content/BannerTexts.h"
+#include "reports/CatalogTranslator.h"
 #include "seam/Desktop.h"
 #include "shell/Referral.h"
 #include "shell/modHelp.h"
@@ -63,22 +64,21 @@ void frmExitScreen::createHeader(const std::function<double()>& draw) {
     picExitScreenIcon->setPixmap(look::pictureFor(picExitScreenIcon, look::programIcon(), QSize(32, 32)));
     picExitScreenIcon->setAlignment(Qt::AlignCenter);
     picExitScreenIcon->setGeometry(look::rect(360, 120, 540, 540));
-    picExitScreenIcon->setAccessibleName(QStringLiteral("Program icon"));
+    picExitScreenIcon->setAccessibleName(tr("Program icon"));
 
     QLabel* caption =
         look::makeLabel(QStringLiteral("lblExitScreenCaption"), WindowCaption(), look::msSansSerif(18), this);
     caption->setGeometry(look::rect(1080, 240, 0, 435));
     caption->resize(caption->sizeHint().width(), caption->height());
 
-    const auto appeals = ExitAppealTexts();
     appealIndex_ = std::clamp(static_cast<int>(4 * draw()), 0, 3);
-    const QString appeal = QString::fromStdString(appeals[static_cast<std::size_t>(appealIndex_)]);
+    const QString appeal = ShownBanner(banner::kExitAppeals[appealIndex_]);
     QLabel* Label2 = look::makeLabel(QStringLiteral("Label2"), appeal, look::verdana(9.75, true), this);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setGeometry(look::rect(120, 840, 6975, 1095));
 
-    Check1_ = new QCheckBox(QString::fromStdString(BoardCheckText()), this);
+    Check1_ = new QCheckBox(ShownBanner(banner::kBoardCheck), this);
     Check1_->setObjectName(QStringLiteral("Check1"));
     Check1_->setFont(look::verdana(9.75, true, true));
     look::setTextColor(Check1_, look::kOrange);
@@ -87,10 +87,10 @@ void frmExitScreen::createHeader(const std::function<double()>& draw) {
     Check1_->setAccessibleName(Check1_->text());
     connect(Check1_, &QCheckBox::clicked, this, &frmExitScreen::Check1_Click);
 
-    auto* cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    auto* cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(look::rect(6000, 2760, 1245, 375));
-    cmdClose->setAccessibleName(QStringLiteral("Exit"));
+    cmdClose->setAccessibleName(tr("Exit"));
     connect(cmdClose, &QPushButton::clicked, this, &frmExitScreen::cmdClose_Click);
 }
 
@@ -109,13 +109,13 @@ QLineEdit* frmExitScreen::createBox(const QString& name, const QString& placehol
 }
 
 void frmExitScreen::createReferralFrame() {
-    QGroupBox* Frame2 = makeFrame(QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), this);
+    QGroupBox* Frame2 = makeFrame(QStringLiteral("Frame2"), tr("Refer A Friend"), this);
     Frame2->setGeometry(look::rect(120, 3240, 7065, 1455));
 
-    txtName_ = createBox(QStringLiteral("txtName"), referral::kYourName, Frame2, 85, 360);
-    txtEmail_ = createBox(QStringLiteral("txtEmail"), referral::kYourEmail, Frame2, 3600, 360);
-    txtFriendName_ = createBox(QStringLiteral("txtFriendName"), referral::kFriendName, Frame2, 85, 720);
-    txtFriendEmail_ = createBox(QStringLiteral("txtFriendEmail"), referral::kFriendEmail, Frame2, 3600, 720);
+    txtName_ = createBox(QStringLiteral("txtName"), referral::yourName(), Frame2, 85, 360);
+    txtEmail_ = createBox(QStringLiteral("txtEmail"), referral::yourEmail(), Frame2, 3600, 360);
+    txtFriendName_ = createBox(QStringLiteral("txtFriendName"), referral::friendName(), Frame2, 85, 720);
+    txtFriendEmail_ = createBox(QStringLiteral("txtFriendEmail"), referral::friendEmail(), Frame2, 3600, 720);
 
     // Pasted or dropped text loses its spaces quietly; a typed space is refused with a message.
     for (QLineEdit* box : {txtEmail_, txtFriendEmail_}) {
@@ -129,38 +129,37 @@ void frmExitScreen::createReferralFrame() {
         });
     }
 
-    auto* cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    auto* cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setFont(look::msSansSerif(8.25));
     cmdSubmit->setGeometry(look::rect(1920, 1080, 3375, 285));
-    cmdSubmit->setAccessibleName(QStringLiteral("Refer A Friend Now"));
+    cmdSubmit->setAccessibleName(tr("Refer A Friend Now"));
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExitScreen::cmdSubmit_Click);
 
     // Lies below the frame's bottom edge, so the message sent is its first text unless changed.
     txtMessage_ = new QPlainTextEdit(Frame2);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage_->setProperty(kPlaceholderProperty, referral::kYourMessage);
-    setTextOf(txtMessage_, referral::kYourMessage + QStringLiteral("\r\n"));
+    txtMessage_->setProperty(kPlaceholderProperty, referral::yourMessage());
+    setTextOf(txtMessage_, referral::yourMessage() + QStringLiteral("\r\n"));
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage_->setGeometry(look::rect(4800, 3600, 1815, 495));
     txtMessage_->setFocusPolicy(Qt::ClickFocus);
-    txtMessage_->setAccessibleName(referral::kYourMessage);
+    txtMessage_->setAccessibleName(referral::yourMessage());
     txtMessage_->installEventFilter(this);
 }
 
 void frmExitScreen::createDownloadFrame() {
-    QGroupBox* Frame6 =
-        makeFrame(QStringLiteral("Frame6"), QStringLiteral("Download Velmora Softwares"), this);
+    QGroupBox* Frame6 = makeFrame(QStringLiteral("Frame6"), tr("Download Velmora Softwares"), this);
     Frame6->setGeometry(look::rect(7320, 120, 3735, 4575));
 
-    const QString invitation = QString::fromStdString(ExitInvitationText());
+    const QString invitation = ShownBanner(banner::kExitInvitation);
     QLabel* Label3 = look::makeLabel(QStringLiteral("Label3"), invitation, look::verdana(9), Frame6);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setGeometry(look::rect(120, 360, 3495, 3855));
 
     auto* lblGoToHome = new look::LinkLabel(QStringLiteral("lblGoToHome"), Frame6, false);
-    lblGoToHome->setText(QStringLiteral("Click Here To Visit Velmora Softwares"));
+    lblGoToHome->setText(tr("Click Here To Visit Velmora Softwares"));
     lblGoToHome->setAccessibleName(lblGoToHome->text());
     lblGoToHome->setWordWrap(false);
     lblGoToHome->setGeometry(look::rect(75, 4250, 3585, 210));
@@ -216,8 +215,7 @@ void frmExitScreen::restCursor(QObject* box) {
 }
 
 void frmExitScreen::refuseSpace(QLineEdit* box) {
-    desktop_.message(this, QStringLiteral("Email Address Cannot Contain Space"), ProgramTitle(),
-                     Desktop::Icon::Critical);
+    desktop_.message(this, tr("Email Address Cannot Contain Space"), ProgramTitle(), Desktop::Icon::Critical);
     box->setFocus();
 }
 

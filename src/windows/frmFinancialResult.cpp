@@ -5,6 +5,8 @@
 #include "core/Reading.h"
 #include "core/Signs.h"
 #include "core/modFinancialAstrology.h"
+#include "reports/CatalogTranslator.h"
+#include "reports/ShownReading.h"
 #include "seam/Desktop.h"
 #include "shell/modHelp.h"
 #include "windows/Accessibility.h"
@@ -131,13 +133,13 @@ frmFinancialResult::frmFinancialResult(const Reading& reading, Desktop& desktop,
     createMenus();
     TS = new QTabBar(central);
     TS->setObjectName(QStringLiteral("TS"));
-    TS->setAccessibleName(QStringLiteral("Reading pages"));
+    TS->setAccessibleName(tr("Reading pages"));
     TS->setFont(look::verdana(8.25, true));
     look::useStandardColours(TS);
     TS->setExpanding(false);
     TS->setDrawBase(false);
-    TS->addTab(QStringLiteral("Sun Sign Profile"));
-    TS->addTab(QStringLiteral("Financial Profile"));
+    TS->addTab(tr("Sun Sign Profile"));
+    TS->addTab(tr("Financial Profile"));
     TS->setGeometry(look::px(30), look::px(600), look::px(9800), TS->sizeHint().height());
     createSignPanel(central);
     createFinancialPanel(central);
@@ -155,43 +157,42 @@ frmFinancialResult::frmFinancialResult(const Reading& reading, Desktop& desktop,
 }
 
 void frmFinancialResult::createMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     // A menu is told by its window title, which a drop-down has none of; without a name, opening it
     // by its key was heard as its first item alone.
-    mnuFile->setAccessibleName(QStringLiteral("File"));
-    connect(menuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print")), &QAction::triggered,
-            this, &frmFinancialResult::cmdPrint_Click);
-    connect(menuItem(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back")), &QAction::triggered, this,
+    mnuFile->setAccessibleName(tr("File"));
+    connect(menuItem(mnuFile, QStringLiteral("mnuPrint"), tr("&Print")), &QAction::triggered, this,
+            &frmFinancialResult::cmdPrint_Click);
+    connect(menuItem(mnuFile, QStringLiteral("mnuBack"), tr("&Back")), &QAction::triggered, this,
             &frmFinancialResult::cmdBack_Click);
     separator(mnuFile, QStringLiteral("mnuFileSep1"));
-    connect(menuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+    connect(menuItem(mnuFile, QStringLiteral("mnuExit"), tr("E&xit")), &QAction::triggered, this,
             &frmFinancialResult::cmdExit_Click);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelp->setAccessibleName(QStringLiteral("Help"));
-    connect(menuItem(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
-            &QAction::triggered, this, [this] { OpenHelpPage(desktop_); });
-    connect(menuItem(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
-            &QAction::triggered, this, [this] { OpenHomePage(desktop_); });
+    mnuHelp->setAccessibleName(tr("Help"));
+    connect(menuItem(mnuHelp, QStringLiteral("mnuOnline"), tr("&Online Help")), &QAction::triggered, this,
+            [this] { OpenHelpPage(desktop_); });
+    connect(menuItem(mnuHelp, QStringLiteral("mnuVisit"), tr("&Visit Us Online")), &QAction::triggered, this,
+            [this] { OpenHomePage(desktop_); });
     separator(mnuHelp, QStringLiteral("mnuHelpSep1"));
-    connect(menuItem(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
+    connect(menuItem(mnuHelp, QStringLiteral("mnuUpdate"), tr("Check for Software &Update")),
             &QAction::triggered, this, [this] { OpenDownloadPage(desktop_); });
     separator(mnuHelp, QStringLiteral("mnuHelpSep2"));
-    connect(menuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
-            &QAction::triggered, this, &frmFinancialResult::aboutRequested);
+    connect(menuItem(mnuHelp, QStringLiteral("mnuAbout"), tr("&About Software")), &QAction::triggered, this,
+            &frmFinancialResult::aboutRequested);
 
     // A command on the menu bar itself, with no drop-down.
-    QAction* mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
+    QAction* mnuDonate = menuBar()->addAction(tr("&Donate"));
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
     connect(mnuDonate, &QAction::triggered, this, [this] { OpenDonatePage(desktop_); });
 }
 
 void frmFinancialResult::createSignPanel(QWidget* central) {
-    fraStarUserSignDetails =
-        panel(QStringLiteral("fraStarUserSignDetails"), QStringLiteral("Sun Sign Profile"),
-              look::rect(30, 870, 9765, 5500), central);
+    fraStarUserSignDetails = panel(QStringLiteral("fraStarUserSignDetails"), tr("Sun Sign Profile"),
+                                   look::rect(30, 870, 9765, 5500), central);
     QWidget* p = fraStarUserSignDetails;
     p->setFont(look::verdana(9.75, true));
 
@@ -202,17 +203,17 @@ void frmFinancialResult::createSignPanel(QWidget* central) {
         int top;
     };
     const Row rows[] = {
-        {&txtElement, "txtElement", "Element", 270},
-        {&txtRulingPlanet, "txtRulingPlanet", "Ruling Planet", 652},
-        {&txtLuckyNumber, "txtLuckyNumber", "Lucky Number", 1034},
-        {&txtLuckyColor, "txtLuckyColor", "Lucky Color", 1416},
-        {&txtLuckyDay, "txtLuckyDay", "Lucky Day", 1798},
-        {&txtCompatibility, "txtCompatibility", "Compatibility", 2180},
-        {&txtBirthStone, "txtBirthStone", "BirthStone", 2562},
-        {&txtQuality, "txtQuality", "Quality", 2944},
+        {&txtElement, "txtElement", QT_TR_NOOP("Element"), 270},
+        {&txtRulingPlanet, "txtRulingPlanet", QT_TR_NOOP("Ruling Planet"), 652},
+        {&txtLuckyNumber, "txtLuckyNumber", QT_TR_NOOP("Lucky Number"), 1034},
+        {&txtLuckyColor, "txtLuckyColor", QT_TR_NOOP("Lucky Color"), 1416},
+        {&txtLuckyDay, "txtLuckyDay", QT_TR_NOOP("Lucky Day"), 1798},
+        {&txtCompatibility, "txtCompatibility", QT_TR_NOOP("Compatibility"), 2180},
+        {&txtBirthStone, "txtBirthStone", QT_TR_NOOP("BirthStone"), 2562},
+        {&txtQuality, "txtQuality", QT_TR_NOOP("Quality"), 2944},
     };
     for (const Row& row : rows) {
-        const QString text = QString::fromLatin1(row.caption);
+        const QString text = tr(row.caption);
         QLabel* label =
             caption(QStringLiteral("lbl") + QString::fromLatin1(row.name).mid(3) + QStringLiteral("Caption"),
                     text, 180, row.top + 45, look::kCyan, p);
@@ -221,8 +222,8 @@ void frmFinancialResult::createSignPanel(QWidget* central) {
     }
 
     QLabel* famousCaption =
-        caption(QStringLiteral("lblFamousPersonsCaption"),
-                QStringLiteral("Famous Personalities Born Under this Sign"), 180, 3326 + 45, look::kCyan, p);
+        caption(QStringLiteral("lblFamousPersonsCaption"), tr("Famous Personalities Born Under this Sign"),
+                180, 3326 + 45, look::kCyan, p);
     // Laid out for two lines in 1860 twips; this long caption needs a size smaller to stay beside its box.
     famousCaption->setWordWrap(true);
     famousCaption->setFont(look::verdana(8.25, true));
@@ -234,18 +235,18 @@ void frmFinancialResult::createSignPanel(QWidget* central) {
     // Tied to its box: a screen reader otherwise reads a caption tied to nothing as soon as the focus
     // enters the panel, before the first field.
     famousCaption->setBuddy(txtFamousPersons);
-    caption(QStringLiteral("lblPositiveTraitsCaption"), QStringLiteral("Positive Traits"), 180, 4068 + 45,
-            look::kCyan, p);
-    txtPositiveTraits = textBox(QStringLiteral("txtPositiveTraits"), QStringLiteral("Positive Traits"),
+    caption(QStringLiteral("lblPositiveTraitsCaption"), tr("Positive Traits"), 180, 4068 + 45, look::kCyan,
+            p);
+    txtPositiveTraits = textBox(QStringLiteral("txtPositiveTraits"), tr("Positive Traits"),
                                 look::rect(2070, 4068, 7575, 615), p);
-    caption(QStringLiteral("lblNegativeTraitsCaption"), QStringLiteral("Negative Traits"), 180, 4785 + 45,
-            look::kCyan, p);
-    txtNegativeTraits = textBox(QStringLiteral("txtNegativeTraits"), QStringLiteral("Negative Traits"),
+    caption(QStringLiteral("lblNegativeTraitsCaption"), tr("Negative Traits"), 180, 4785 + 45, look::kCyan,
+            p);
+    txtNegativeTraits = textBox(QStringLiteral("txtNegativeTraits"), tr("Negative Traits"),
                                 look::rect(2070, 4785, 7575, 615), p);
 
     picSign = new QLabel(p);
     picSign->setObjectName(QStringLiteral("picSign"));
-    picSign->setAccessibleName(QStringLiteral("Sign picture"));
+    picSign->setAccessibleName(tr("Sign picture"));
     picSign->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picSign->setAlignment(Qt::AlignCenter);
     picSign->setGeometry(look::rect(6600, 270, 3030, 3030));
@@ -262,13 +263,12 @@ void frmFinancialResult::createSignPanel(QWidget* central) {
 }
 
 void frmFinancialResult::createFinancialPanel(QWidget* central) {
-    fraFinancialAstrology =
-        panel(QStringLiteral("fraFinancialAstrology"), QStringLiteral("Financial Profile"),
-              look::rect(30, 870, 9765, 5500), central);
+    fraFinancialAstrology = panel(QStringLiteral("fraFinancialAstrology"), tr("Financial Profile"),
+                                  look::rect(30, 870, 9765, 5500), central);
     QWidget* p = fraFinancialAstrology;
     p->setFont(look::verdana(8.25));
 
-    txtFinancialProfile = textBox(QStringLiteral("txtFinancialProfile"), QStringLiteral("Financial profile"),
+    txtFinancialProfile = textBox(QStringLiteral("txtFinancialProfile"), tr("Financial profile"),
                                   look::rect(248, 240, 9315, 735), p);
     // Reading text is not to be copied: every mouse event over the box empties the clipboard.
     txtFinancialProfile->setMouseTracking(true);
@@ -288,49 +288,48 @@ void frmFinancialResult::createFinancialPanel(QWidget* central) {
 }
 
 void frmFinancialResult::createButtonsAndBanners(QWidget* central) {
-    cmdPrint =
-        button(QStringLiteral("cmdPrint"), QStringLiteral("&Print"), QStringLiteral("Print"), 6600, central);
-    cmdExit =
-        button(QStringLiteral("cmdExit"), QStringLiteral("E&xit"), QStringLiteral("Exit"), 7650, central);
-    cmdBack =
-        button(QStringLiteral("cmdBack"), QStringLiteral("&Back"), QStringLiteral("Back"), 8715, central);
+    cmdPrint = button(QStringLiteral("cmdPrint"), tr("&Print"), tr("Print"), 6600, central);
+    cmdExit = button(QStringLiteral("cmdExit"), tr("E&xit"), tr("Exit"), 7650, central);
+    cmdBack = button(QStringLiteral("cmdBack"), tr("&Back"), tr("Back"), 8715, central);
     connect(cmdPrint, &QPushButton::clicked, this, &frmFinancialResult::cmdPrint_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmFinancialResult::cmdExit_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmFinancialResult::cmdBack_Click);
 
     Label61 = new look::LinkLabel(QStringLiteral("Label61"), central, false);
-    Label61->setText(qs(BoardBannerText()));
-    Label61->setAccessibleName(QStringLiteral("Visit the discussion board"));
+    Label61->setText(ShownBanner(banner::kBoardBanner));
+    Label61->setAccessibleName(tr("Visit the discussion board"));
     Label61->setGeometry(look::rect(578, 0, 8655, 435));
     connect(Label61, &look::LinkLabel::clicked, this, [this] { OpenHomePage(desktop_); });
 
-    auto* fraFullBrand = panel(QStringLiteral("fraFullBrand"), QStringLiteral("Offer"),
-                               look::rect(30, 6360, 6465, 855), central);
+    auto* fraFullBrand =
+        panel(QStringLiteral("fraFullBrand"), tr("Offer"), look::rect(30, 6360, 6465, 855), central);
     lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), fraFullBrand, true);
-    lblCobrand->setText(qs(CoBrandOfferText()));
-    lblCobrand->setAccessibleName(QStringLiteral("Co-brand offer"));
+    lblCobrand->setText(ShownBanner(banner::kCoBrandOffer));
+    lblCobrand->setAccessibleName(tr("Co-brand offer"));
     lblCobrand->setGeometry(look::rect(120, 165, 6225, 615));
     connect(lblCobrand, &look::LinkLabel::clicked, this, [this] { OpenCoBrandPage(desktop_); });
 }
 
 void frmFinancialResult::Form_Load() {
     const Reading& r = reading_;
-    lblStarSign->setText(qs(r.StarSign));
+    // Every value as the user reads it, in the language shown; the rules keep them in English.
+    const ShownReading shown = ShowReading(r, AttributeNames(), CatalogTranslator());
+    lblStarSign->setText(qs(shown.StarSign));
     lblStarSign->adjustSize();
     // Sized to the name and centred where it was laid out, under the picture.
     lblStarSign->move(lblStarSignLayout.center().x() - lblStarSign->width() / 2, lblStarSignLayout.top());
 
-    txtElement->setText(qs(r.Element));
-    txtRulingPlanet->setText(qs(r.RulingPlanet));
-    txtPositiveTraits->setPlainText(qs(r.PositiveTraits));
-    txtNegativeTraits->setPlainText(qs(r.NegativeTraits));
-    txtLuckyNumber->setText(qs(r.LuckyNumber));
-    txtLuckyColor->setText(qs(r.LuckyColor));
-    txtLuckyDay->setText(qs(r.LuckyDay));
-    txtCompatibility->setText(qs(r.Compatibility));
-    txtFamousPersons->setPlainText(qs(r.FamousPersons));
-    txtBirthStone->setText(qs(r.BirthStone));
-    txtQuality->setText(qs(r.Quality));
+    txtElement->setText(qs(shown.Element));
+    txtRulingPlanet->setText(qs(shown.RulingPlanet));
+    txtPositiveTraits->setPlainText(qs(shown.PositiveTraits));
+    txtNegativeTraits->setPlainText(qs(shown.NegativeTraits));
+    txtLuckyNumber->setText(qs(shown.LuckyNumber));
+    txtLuckyColor->setText(qs(shown.LuckyColor));
+    txtLuckyDay->setText(qs(shown.LuckyDay));
+    txtCompatibility->setText(qs(shown.Compatibility));
+    txtFamousPersons->setPlainText(qs(shown.FamousPersons));
+    txtBirthStone->setText(qs(shown.BirthStone));
+    txtQuality->setText(qs(shown.Quality));
     for (QLineEdit* box : {txtElement, txtRulingPlanet, txtLuckyNumber, txtLuckyColor, txtLuckyDay,
                            txtCompatibility, txtBirthStone, txtQuality})
         box->setCursorPosition(0);
@@ -340,24 +339,25 @@ void frmFinancialResult::Form_Load() {
         picSign->setPixmap(
             look::pictureFor(picSign, QStringLiteral(":/images/%1.jpg").arg(key), QSize(200, 200)));
         // Heard by the sign it shows, as it is seen.
-        picSign->setAccessibleName(QString::fromStdString(kSignNames[n - 1]));
+        picSign->setAccessibleName(qs(shown.StarSign));
         picSign->show();
     }
     // The answer, heard as the window opens before any field: the sign is drawn big beside the fields,
     // but only the window's name is told on arrival.
-    setAccessibleName(r.StarSign.empty() ? QStringLiteral("Financial astrology reading")
-                                         : QStringLiteral("Financial astrology reading: ") + qs(r.StarSign));
+    setAccessibleName(r.StarSign.empty() ? tr("Financial astrology reading")
+                                         //: The result window's name for a screen reader; %1 is the sign.
+                                         : tr("Financial astrology reading: %1").arg(qs(shown.StarSign)));
 
-    txtFinancialProfile->setPlainText(qs(r.FinancialProfile));
+    txtFinancialProfile->setPlainText(qs(shown.FinancialProfile));
 
     // Slot 12 of the tables is never shown.
-    const auto& names = AttributeNames();
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-        lblLabel[i]->setText(captionText(names[i]));
+    for (std::size_t i = 0; i + 1 < shown.AttributeNames.size(); ++i) {
+        lblLabel[i]->setText(captionText(shown.AttributeNames[i]));
         lblLabel[i]->adjustSize();
-        lblFinancialProfileAttributes[i]->setText(qs(r.AttributePhrases[i]));
-        lblFinancialProfileAttributes[i]->setAccessibleName(lblLabel[i]->text() + QStringLiteral(": ") +
-                                                            qs(r.AttributePhrases[i]));
+        lblFinancialProfileAttributes[i]->setText(qs(shown.AttributePhrases[i]));
+        //: A money attribute heard as one: %1 is its name, %2 its phrase.
+        lblFinancialProfileAttributes[i]->setAccessibleName(
+            tr("%1: %2").arg(lblLabel[i]->text(), qs(shown.AttributePhrases[i])));
         lblFinancialProfileAttributes[i]->setGeometry(look::px(2040), look::px(kAttributeTops[i]),
                                                       look::px(7425),
                                                       lblFinancialProfileAttributes[i]->sizeHint().height());

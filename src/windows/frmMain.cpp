@@ -4,6 +4,7 @@
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
 #include "core/Signs.h"
+#include "reports/CatalogTranslator.h"
 #include "reports/ReadingFiles.h"
 #include "seam/Desktop.h"
 #include "shell/modHelp.h"
@@ -58,11 +59,22 @@ void spokenCaption(const QString& name, QComboBox* list) {
     caption->hide();
 }
 
-void selectText(QComboBox* list, const QString& text) {
+// Each entry's value is its text, but for the months: they show in the user's language and keep their
+// English name, which the rules compare and reading files hold.
+QString valueOf(const QComboBox* list) {
+    const QVariant value = list->currentData();
+    return value.isValid() ? value.toString() : list->currentText();
+}
+
+void selectValue(QComboBox* list, const QString& value) {
     // A value the list does not hold leaves the selection as it is.
-    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        list->setCurrentIndex(index);
+    for (int i = 0; i < list->count(); ++i) {
+        const QVariant data = list->itemData(i);
+        if ((data.isValid() ? data.toString() : list->itemText(i)) == value) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 QPushButton* button(const QString& name, const QString& caption, const QString& accessibleName,
@@ -84,15 +96,15 @@ frmMain::frmMain(Reading& reading, Desktop& desktop, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(WindowCaption());
     setWindowIcon(look::programIcon());
-    setAccessibleName(QStringLiteral("Birth details"));
+    setAccessibleName(tr("Birth details"));
     look::paintBlack(this);
     setFixedSize(look::px(kClientWidth), look::px(kClientHeight));
 
     createBanner();
     createDetails();
     createBottomBanner();
-    cmdOpen = button(QStringLiteral("cmdOpen"), QStringLiteral("&Open Previously Saved Reading"),
-                     QStringLiteral("Open previously saved reading"), look::verdana(9.75, true),
+    cmdOpen = button(QStringLiteral("cmdOpen"), tr("&Open Previously Saved Reading"),
+                     tr("Open previously saved reading"), look::verdana(9.75, true),
                      look::rect(240, 5040, 4845, 375), this);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
 
@@ -115,14 +127,14 @@ frmMain::frmMain(Reading& reading, Desktop& desktop, QWidget* parent)
 
 void frmMain::createBanner() {
     Label61 = new look::LinkLabel(QStringLiteral("Label61"), this, false);
-    Label61->setText(QString::fromStdString(BoardBannerText()));
-    Label61->setAccessibleName(QStringLiteral("Visit the discussion board"));
+    Label61->setText(ShownBanner(banner::kBoardBanner));
+    Label61->setAccessibleName(tr("Visit the discussion board"));
     Label61->setGeometry(look::rect(1192, 0, 4830, 585));
     connect(Label61, &look::LinkLabel::clicked, this, [this] { OpenHomePage(desktop_); });
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setText(QStringLiteral(
+    Label3->setText(tr(
         "Are you worrying about why you cant save money however hard your try? What kind of person are you "
         "when it comes to financial dealings? Let Kestrav Financial Astrology help you find your financial "
         "profile!"));
@@ -135,20 +147,20 @@ void frmMain::createBanner() {
 }
 
 void frmMain::createDetails() {
-    fraDetails = new QGroupBox(QStringLiteral("Personal Details"), this);
+    fraDetails = new QGroupBox(tr("Personal Details"), this);
     fraDetails->setObjectName(QStringLiteral("fraDetails"));
-    fraDetails->setAccessibleName(QStringLiteral("Personal Details"));
+    fraDetails->setAccessibleName(fraDetails->title());
     fraDetails->setFont(look::verdana(9, true));
     look::paintBlack(fraDetails);
     look::setTextColor(fraDetails, look::kPink);
     fraDetails->setGeometry(look::rect(1125, 1875, 4965, 1815));
 
-    Label1 = cyanCaption(QStringLiteral("Label1"), QStringLiteral("Name"), 480, 480, fraDetails);
-    Label2 = cyanCaption(QStringLiteral("Label2"), QStringLiteral("Birth Day"), 180, 930, fraDetails);
+    Label1 = cyanCaption(QStringLiteral("Label1"), tr("Name"), 480, 480, fraDetails);
+    Label2 = cyanCaption(QStringLiteral("Label2"), tr("Birth Day"), 180, 930, fraDetails);
 
     txtName = new QLineEdit(fraDetails);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName->setAccessibleName(tr("Name"));
     txtName->setFont(look::verdana(9, true));
     txtName->setFrame(false);
     // No length limit: QLineEdit would stop at 32767 characters.
@@ -157,18 +169,18 @@ void frmMain::createDetails() {
     txtName->setGeometry(look::rect(1170, 405, 3585, 345));
     Label1->setBuddy(txtName);
 
-    cboMonth = pickList(QStringLiteral("cboMonth"), QStringLiteral("Birth month"),
-                        look::rect(1170, 855, 1455, 330), fraDetails);
-    cboDate = pickList(QStringLiteral("cboDate"), QStringLiteral("Birth day"),
-                       look::rect(2655, 855, 735, 330), fraDetails);
-    cboYear = pickList(QStringLiteral("cboYear"), QStringLiteral("Birth year"),
-                       look::rect(3420, 855, 1335, 330), fraDetails);
+    cboMonth =
+        pickList(QStringLiteral("cboMonth"), tr("Birth month"), look::rect(1170, 855, 1455, 330), fraDetails);
+    cboDate =
+        pickList(QStringLiteral("cboDate"), tr("Birth day"), look::rect(2655, 855, 735, 330), fraDetails);
+    cboYear =
+        pickList(QStringLiteral("cboYear"), tr("Birth year"), look::rect(3420, 855, 1335, 330), fraDetails);
     spokenCaption(QStringLiteral("lblMonthCaption"), cboMonth);
     spokenCaption(QStringLiteral("lblDayCaption"), cboDate);
     spokenCaption(QStringLiteral("lblYearCaption"), cboYear);
 
-    cmdProceed = button(QStringLiteral("cmdProceed"), QStringLiteral("&Get My Financial Astrology Reading"),
-                        QStringLiteral("Get my financial astrology reading"), look::verdana(8.25, true),
+    cmdProceed = button(QStringLiteral("cmdProceed"), tr("&Get My Financial Astrology Reading"),
+                        tr("Get my financial astrology reading"), look::verdana(8.25, true),
                         look::rect(210, 1320, 4545, 375), fraDetails);
     look::useStandardColours(cmdProceed);
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
@@ -177,36 +189,34 @@ void frmMain::createDetails() {
 void frmMain::createBottomBanner() {
     fraFullBrand = new QGroupBox(this);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    fraFullBrand->setAccessibleName(QStringLiteral("Offers"));
+    fraFullBrand->setAccessibleName(tr("Offers"));
     look::paintBlack(fraFullBrand);
     fraFullBrand->setGeometry(look::rect(15, 3840, 7185, 855));
 
     lblFullBrand = new look::LinkLabel(QStringLiteral("lblFullBrand"), fraFullBrand, true);
-    lblFullBrand->setText(QString::fromStdString(FullBrandOfferText()));
-    lblFullBrand->setAccessibleName(QStringLiteral("Full-brand offer"));
+    lblFullBrand->setText(ShownBanner(banner::kFullBrandOffer));
+    lblFullBrand->setAccessibleName(tr("Full-brand offer"));
     lblFullBrand->setGeometry(look::rect(120, 165, 6945, 615));
     connect(lblFullBrand, &look::LinkLabel::clicked, this, [this] { OpenFullBrandPage(desktop_); });
 
     // Created last, so it lies in front as laid out.
     lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), fraFullBrand, true);
-    lblCobrand->setText(QString::fromStdString(CoBrandOfferText()));
-    lblCobrand->setAccessibleName(QStringLiteral("Co-brand offer"));
+    lblCobrand->setText(ShownBanner(banner::kCoBrandOffer));
+    lblCobrand->setAccessibleName(tr("Co-brand offer"));
     lblCobrand->setGeometry(look::rect(120, 160, 6945, 615));
     connect(lblCobrand, &look::LinkLabel::clicked, this, [this] { OpenCoBrandPage(desktop_); });
     bringCobrandToFront();
 }
 
 void frmMain::Form_Load() {
-    QStringList months;
     for (const std::string& month : kMonthNames)
-        months << QString::fromStdString(month);
+        cboMonth->addItem(Shown("Month", month), QString::fromStdString(month));
     QStringList days;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
     QStringList years;
     for (int year = 1900; year <= 2050; ++year)
         years << QString::number(year);
-    cboMonth->addItems(months);
     cboDate->addItems(days);
     cboYear->addItems(years);
     cboMonth->setCurrentIndex(0);
@@ -229,25 +239,24 @@ void frmMain::bringFullBrandToFront() {
 
 bool frmMain::ValidateBirthDetails() {
     if (TrimSpaces(txtName->text().toStdString()).empty()) {
-        desktop_.message(this, QStringLiteral("Please Enter Your Name"), ProgramTitle(),
-                         Desktop::Icon::Critical);
+        desktop_.message(this, tr("Please Enter Your Name"), ProgramTitle(), Desktop::Icon::Critical);
         txtName->setFocus();
         return false;
     }
     const int day = cboDate->currentText().toInt();
     const int year = cboYear->currentText().toInt();
-    const QString month = cboMonth->currentText();
+    const QString month = valueOf(cboMonth);
     // Every fourth year is a leap year here, 1900 included.
     const bool leap = year % 4 == 0;
     if (month == QLatin1String("February") && (day == 30 || day == 31 || (!leap && day == 29))) {
-        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month!"), ProgramTitle(),
+        desktop_.message(this, tr("Please Enter Correct Date Or Month!"), ProgramTitle(),
                          Desktop::Icon::Information);
         return false;
     }
     const bool thirtyDays = month == QLatin1String("April") || month == QLatin1String("June") ||
                             month == QLatin1String("September") || month == QLatin1String("November");
     if (thirtyDays && day == 31) {
-        desktop_.message(this, QStringLiteral("Please Enter Correct Date Or Month !"), ProgramTitle(),
+        desktop_.message(this, tr("Please Enter Correct Date Or Month !"), ProgramTitle(),
                          Desktop::Icon::Information);
         return false;
     }
@@ -257,17 +266,17 @@ bool frmMain::ValidateBirthDetails() {
 void frmMain::cmdProceed_Click() {
     if (!ValidateBirthDetails())
         return;
-    FillReading(
-        reading_, txtName->text().toStdString(), static_cast<std::int16_t>(cboDate->currentText().toInt()),
-        cboMonth->currentText().toStdString(), static_cast<std::int16_t>(cboYear->currentText().toInt()));
+    FillReading(reading_, txtName->text().toStdString(),
+                static_cast<std::int16_t>(cboDate->currentText().toInt()), valueOf(cboMonth).toStdString(),
+                static_cast<std::int16_t>(cboYear->currentText().toInt()));
     emit readingReady();
 }
 
 void frmMain::proceedWithStoredInput(const std::array<QString, 4>& input) {
     txtName->setText(input[0]);
-    selectText(cboMonth, input[1]);
-    selectText(cboDate, input[2]);
-    selectText(cboYear, input[3]);
+    selectValue(cboMonth, input[1]);
+    selectValue(cboDate, input[2]);
+    selectValue(cboYear, input[3]);
     cmdProceed_Click();
 }
 

@@ -4,6 +4,7 @@
 #include "content/BannerTexts.h"
 #include "core/Reading.h"
 #include "core/modFinancialAstrology.h"
+#include "reports/CatalogTranslator.h"
 #include "reports/QtReportSink.h"
 #include "reports/ReadingFiles.h"
 #include "reports/modRTB.h"
@@ -50,8 +51,8 @@ frmSave::~frmSave() {
 
 void frmSave::createControls() {
     auto* Label61 = new look::LinkLabel(QStringLiteral("Label61"), this, false);
-    Label61->setText(QString::fromStdString(BoardBannerText()));
-    Label61->setAccessibleName(QStringLiteral("Visit the discussion board"));
+    Label61->setText(ShownBanner(banner::kBoardBanner));
+    Label61->setAccessibleName(tr("Visit the discussion board"));
     Label61->setGeometry(look::rect(30, 0, 7665, 585));
     // Centred across, but from the top: the view below covers the banner's lower part, and text
     // centred up and down would lose the foot of its second line under it.
@@ -61,7 +62,7 @@ void frmSave::createControls() {
     // Created after Label61, so its top edge lies over the banner's lower part.
     d->RTB = new QTextEdit(this);
     d->RTB->setObjectName(QStringLiteral("RTB"));
-    d->RTB->setAccessibleName(QStringLiteral("Report"));
+    d->RTB->setAccessibleName(tr("Report"));
     d->RTB->setGeometry(look::rect(30, 480, 7665, 6135));
     d->RTB->setReadOnly(true);
     d->RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -80,14 +81,14 @@ void frmSave::createControls() {
             d->desktop.clearClipboard();
     });
 
-    auto* cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    auto* cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setFont(look::msSansSerif(8.25));
     cmdSave->setGeometry(look::rect(5400, 6660, 1125, 345));
     cmdSave->setAutoDefault(false);
     connect(cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
 
-    auto* cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    auto* cmdPrint = new QPushButton(tr("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setGeometry(look::rect(6555, 6660, 1125, 345));
     cmdPrint->setAutoDefault(false);
@@ -101,14 +102,14 @@ void frmSave::createControls() {
     // The co-brand offer lies behind the full-brand one, so only the latter is seen here. Hidden as well, so
     // that neither Tab nor a key can reach a link no one sees.
     auto* lblCobrand = new look::LinkLabel(QStringLiteral("lblCobrand"), fraFullBrand, true);
-    lblCobrand->setText(QString::fromStdString(CoBrandOfferText()));
-    lblCobrand->setAccessibleName(QStringLiteral("Co-brand offer"));
+    lblCobrand->setText(ShownBanner(banner::kCoBrandOffer));
+    lblCobrand->setAccessibleName(tr("Co-brand offer"));
     lblCobrand->setGeometry(look::rect(120, 165, 7425, 615));
     connect(lblCobrand, &look::LinkLabel::clicked, this, [this] { OpenCoBrandPage(d->desktop); });
 
     auto* lblFullBrand = new look::LinkLabel(QStringLiteral("lblFullBrand"), fraFullBrand, true);
-    lblFullBrand->setText(QString::fromStdString(FullBrandOfferText()));
-    lblFullBrand->setAccessibleName(QStringLiteral("Full-brand offer"));
+    lblFullBrand->setText(ShownBanner(banner::kFullBrandOffer));
+    lblFullBrand->setAccessibleName(tr("Full-brand offer"));
     lblFullBrand->setGeometry(look::rect(120, 165, 7425, 615));
     connect(lblFullBrand, &look::LinkLabel::clicked, this, [this] { OpenFullBrandPage(d->desktop); });
     lblFullBrand->raise();
@@ -132,7 +133,7 @@ void frmSave::Form_Load() {
     QTextCursor cursor = d->RTB->textCursor();
     cursor.beginEditBlock();
     QtReportSink sink(cursor);
-    ComposeReport(sink, d->reading, AttributeNames(), MakerSiteAddress().toStdString());
+    ComposeReport(sink, d->reading, AttributeNames(), MakerSiteAddress().toStdString(), CatalogTranslator());
     cursor.endEditBlock();
     d->composing = false;
     d->desktop.clearClipboard();

@@ -133,8 +133,8 @@ private slots:
         QVERIFY(desktop.messages.isEmpty());
         QVERIFY(desktop.openedUrls.isEmpty());
         if (fault == SettingsFault::UnparseableDate) {
-            // Nothing is written over a date that cannot be read; it is tried again next time.
-            QCOMPARE(Contents(path), before);
+            // A date that cannot be read is replaced by today's, so that the reminder never stops for good.
+            QVERIFY(Contents(path) != before);
         }
 
         // The whole start-up goes on to the birth-details window.
@@ -147,6 +147,15 @@ private slots:
         QVERIFY(application.mainWindow()->isVisible());
         QVERIFY(desktop.messages.isEmpty());
         QVERIFY(!application.hasEnded());
+
+        if (fault == SettingsFault::UnparseableDate) {
+            // It comes again 15 days later.
+            FakeDesktop later;
+            later.todayDate = desktop.todayDate.addDays(15);
+            later.answers << Desktop::Answer::No;
+            CheckForUpdateReminder(later);
+            QCOMPARE(later.messages.size(), 1);
+        }
     }
 
     void leftoverLockStartsOnceAndOnlyOnce_data() {

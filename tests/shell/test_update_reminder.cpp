@@ -67,8 +67,8 @@ private slots:
     void firstStart();
     void interval_data();
     void interval();
-    void unreadableDateIsLeftAlone_data();
-    void unreadableDateIsLeftAlone();
+    void unreadableDateStartsAgain_data();
+    void unreadableDateStartsAgain();
     void twoDigitYearLocale();
     void underEachDateFormat_data();
     void underEachDateFormat();
@@ -159,21 +159,30 @@ void TestUpdateReminder::interval() {
     }
 }
 
-void TestUpdateReminder::unreadableDateIsLeftAlone_data() {
+// A date that none of the formats reads starts the count again from today, without a word: left alone,
+// it would keep the reminder away for good. Today is 13 December 2026 (the fake's).
+void TestUpdateReminder::unreadableDateStartsAgain_data() {
     QTest::addColumn<QString>("stored");
     QTest::newRow("not a date") << "next tuesday";
-    QTest::newRow("day first") << "25/12/2025";
     QTest::newRow("impossible day") << "2/30/2025";
+    QTest::newRow("impossible month") << "13.13.2025";
 }
 
-void TestUpdateReminder::unreadableDateIsLeftAlone() {
+void TestUpdateReminder::unreadableDateStartsAgain() {
     QFETCH(QString, stored);
     storeText(stored);
     FakeDesktop desktop;
     CheckForUpdateReminder(desktop);
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(desktop.openedUrls.isEmpty());
-    QCOMPARE(storedText(), stored);
+    QCOMPARE(storedText(), QStringLiteral("12/13/2026"));
+
+    // And from then on it counts as usual.
+    FakeDesktop later;
+    later.todayDate = QDate(2026, 12, 28);
+    later.answers << Desktop::Answer::No;
+    CheckForUpdateReminder(later);
+    QCOMPARE(later.messages.size(), 1);
 }
 
 void TestUpdateReminder::twoDigitYearLocale() {
@@ -224,7 +233,12 @@ void TestUpdateReminder::underEachDateFormat_data() {
     QTest::newRow("de_DE 14 days ago")         << "de_DE" << de << "21.02.2026" << false << "21.02.2026";
     QTest::newRow("de_DE 15 days ago")         << "de_DE" << de << "20.02.2026" << true  << "07.03.2026";
     QTest::newRow("de_DE 15 days ahead")       << "de_DE" << de << "22.03.2026" << true  << "07.03.2026";
-    QTest::newRow("de_DE cannot read 3/2/2026") << "de_DE" << de << "3/2/2026"  << false << "3/2/2026";
+    // Written under another language or regional format before the user changed it: still read.
+    QTest::newRow("de_DE reads en_US 3/2/2026") << "de_DE" << de << "3/2/2026"  << false << "3/2/2026";
+    QTest::newRow("de_DE reads en_US 2/20/2026") << "de_DE" << de << "2/20/2026" << true << "07.03.2026";
+    QTest::newRow("en_US reads de_DE 21.02.2026") << "en_US" << us << "21.02.2026" << false << "21.02.2026";
+    QTest::newRow("en_US reads es_ES 20/02/2026") << "en_US" << us << "20/02/2026" << true << "3/7/2026";
+    QTest::newRow("en_US reads 2026-02-21") << "en_US" << us << "2026-02-21" << false << "2026-02-21";
     QTest::newRow("sv_SE first start")         << "sv_SE" << se << ""           << false << "2026-03-07";
     QTest::newRow("sv_SE 15 days ago")         << "sv_SE" << se << "2026-02-20" << true  << "2026-03-07";
     // clang-format on

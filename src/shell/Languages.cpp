@@ -1,0 +1,70 @@
+#include "shell/Languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+const QString kCatalogFolder = QStringLiteral(":/i18n");
+const QString kCatalogPrefix = QStringLiteral("kestrav_");
+
+// "de-AT", "de_AT" and "DE" all ask for "de".
+QString languageOf(const QString& uiLanguage) {
+    return uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+// Qt's own catalog for the language: beside the program on Windows (its qt.conf makes that Qt's
+// translations folder), where Debian keeps it on Linux.
+bool loadQtCatalog(QTranslator& translator, const QString& language) {
+    const QString name = QStringLiteral("qtbase_") + language;
+    return translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+           translator.load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
+}
+
+} // namespace
+
+QStringList ShippedLanguages() {
+    QStringList languages;
+    const QStringList catalogs =
+        QDir(kCatalogFolder).entryList({kCatalogPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& catalog : catalogs)
+        languages << catalog.mid(kCatalogPrefix.size()).chopped(3);
+    return languages;
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped) {
+    for (const QString& wanted : uiLanguages) {
+        const QString language = languageOf(wanted);
+        if (shipped.contains(language))
+            return language;
+    }
+    return QStringLiteral("en");
+}
+
+QString InstallLanguage(const QString& language) {
+    // Installed once for the whole run; the application object takes them over.
+    auto* ours = new QTranslator(QCoreApplication::instance());
+    if (ours->load(kCatalogPrefix + language, kCatalogFolder) && !ours->isEmpty())
+        QCoreApplication::installTranslator(ours);
+    if (language != QLatin1String("en")) {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (loadQtCatalog(*qt, language))
+            QCoreApplication::installTranslator(qt);
+    }
+    // The user's own regional format where it is of the language shown (de_AT, es_MX); else the language's
+    // own.
+    const QLocale system = QLocale::system();
+    const QLocale locale = languageOf(system.name()) == language ? system : QLocale(language);
+    QLocale::setDefault(locale);
+    // Left to right whatever a catalog says: the windows are laid out by fixed rectangles.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    return language;
+}
+
+QString InstallSystemLanguage() {
+    return InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages(), ShippedLanguages()));
+}
