@@ -1,11 +1,19 @@
-// Every window on a screen scaled by QT_SCALE_FACTOR (one run per factor): no label, button, tab or
-// check box shows its text cut, and the picture boxes are drawn from sources as fine as the screen.
+// Every window on a screen scaled by QT_SCALE_FACTOR, in the language KESTRAV_LANGUAGE names (English
+// without it; one run per factor and language): no label, button, tab, check box, frame title, list entry,
+// value box or menu shows its text cut, no two controls of a window share an access key, and the picture
+// boxes are drawn from sources as fine as the screen.
 #include "ShownWindow.h"
 #include "core/modFinancialAstrology.h"
+#include "shell/Languages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTabBar>
@@ -117,6 +125,56 @@ void collectButton(const QAbstractButton* button, QList<Text>& out) {
                 room, textRect(button->font(), room, flags, button->text())};
 }
 
+void collectGroupBox(const QGroupBox* box, QList<Text>& out) {
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    // The style makes the title's place as wide as its text: a text wider than the frame runs out of it.
+    const QRect room =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    out << Text{
+        box, QStringLiteral("frame title"), box->title(), room,
+        textRect(box->font(), room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->title())};
+}
+
+void collectComboBox(const QComboBox* list, QList<Text>& out) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect room =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    // Every entry, not only the one shown: any of them may be picked.
+    for (int i = 0; i < list->count(); ++i)
+        out << Text{list, QStringLiteral("list entry"), list->itemText(i), room,
+                    textRect(list->font(), room, Qt::AlignLeft | Qt::AlignVCenter, list->itemText(i))};
+}
+
+void collectLineEdit(const QLineEdit* box, QList<Text>& out) {
+    // Only the boxes that show a value of the reading; what the user types may scroll.
+    if (!box->isReadOnly() || box->text().isEmpty())
+        return;
+    const QMargins margins = box->textMargins();
+    // QLineEdit keeps two pixels on each side of its text.
+    const QRect room = box->contentsRect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
+    out << Text{box, QStringLiteral("value"), box->text(), room,
+                textRect(box->font(), room, Qt::AlignLeft | Qt::AlignVCenter, box->text())};
+}
+
+void collectMenuBar(const QMenuBar* bar, QList<Text>& out) {
+    // A title that does not fit moves behind the bar's extension button, out of sight.
+    for (QAction* action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        out << Text{bar, QStringLiteral("menu"), action->text(), place.isEmpty() ? QRect() : place,
+                    place.isEmpty() ? QRect(0, 0, 1, 1) : place};
+    }
+}
+
 void collectTabs(const QTabBar* bar, QList<Text>& out) {
     const int hSpace = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
     const int vSpace = bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar);
@@ -142,6 +200,14 @@ QStringList cutTexts(const QWidget* window) {
             collectButton(button, texts);
         else if (auto* bar = qobject_cast<const QTabBar*>(widget))
             collectTabs(bar, texts);
+        else if (auto* box = qobject_cast<const QGroupBox*>(widget))
+            collectGroupBox(box, texts);
+        else if (auto* list = qobject_cast<const QComboBox*>(widget))
+            collectComboBox(list, texts);
+        else if (auto* line = qobject_cast<const QLineEdit*>(widget))
+            collectLineEdit(line, texts);
+        else if (auto* menus = qobject_cast<const QMenuBar*>(widget))
+            collectMenuBar(menus, texts);
     }
     QStringList cut;
     auto rectText = [](const QRect& r) {
@@ -163,6 +229,65 @@ QStringList cutTexts(const QWidget* window) {
         }
     }
     return cut;
+}
+
+// The access key a text marks with "&", lower-cased; none for "&&" or no mark.
+QString accessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QString();
+}
+
+// Keys that two controls of one scope share: the window (its buttons, captions tied to a box, frame titles,
+// tabs and menu titles), and each menu's own items. One line per clash.
+QStringList accessKeyClashes(const QWidget* window) {
+    QMap<QString, QMap<QString, QStringList>> scopes; // scope -> key -> what has it
+    auto note = [&scopes](const QString& scope, const QString& what, const QString& text) {
+        const QString key = accessKey(text);
+        if (!key.isEmpty())
+            scopes[scope][key] << QStringLiteral("%1 \"%2\"").arg(what, text);
+    };
+    const QString windowScope = window->objectName();
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            if (button->isVisible())
+                note(windowScope, nameOf(button), button->text());
+        } else if (auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->buddy())
+                note(windowScope, nameOf(label), label->text());
+        } else if (auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            if (box->isVisible())
+                note(windowScope, nameOf(box), box->title());
+        } else if (auto* bar = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < bar->count(); ++i)
+                note(windowScope, nameOf(bar), bar->tabText(i));
+        } else if (auto* menus = qobject_cast<const QMenuBar*>(widget)) {
+            for (QAction* action : menus->actions()) {
+                note(windowScope, nameOf(menus), action->text());
+                if (QMenu* menu = action->menu()) {
+                    for (QAction* item : menu->actions())
+                        note(windowScope + QLatin1Char('/') + menu->objectName(), menu->objectName(),
+                             item->text());
+                }
+            }
+        }
+    }
+    QStringList clashes;
+    for (auto scope = scopes.cbegin(); scope != scopes.cend(); ++scope) {
+        for (auto key = scope->cbegin(); key != scope->cend(); ++key) {
+            if (key->size() > 1)
+                clashes << QStringLiteral("%1: Alt+%2 for %3")
+                               .arg(scope.key(), key.key().toUpper(), key->join(QStringLiteral(", ")));
+        }
+    }
+    return clashes;
 }
 
 Reading readingOfSign(int index) {
@@ -195,6 +320,10 @@ class TestScaling : public QObject {
 
 private slots:
     void initTestCase() {
+        // The language under test, as the program puts it in place; its catalog must be there.
+        const QString language = qEnvironmentVariable("KESTRAV_LANGUAGE", QStringLiteral("en"));
+        QVERIFY2(ShippedLanguages().contains(language), qPrintable(language));
+        QCOMPARE(InstallLanguage(language), language);
         BuildFinancialTables();
         scale_ = currentScale();
         QVERIFY2(scale_, "QT_SCALE_FACTOR must be one of 1, 1.5 and 2");
@@ -228,6 +357,16 @@ private slots:
         place(new QLabel(QStringLiteral("Under a panel"), &window), "coveredLabel", QRect(200, 100, 150, 40));
         place(new QWidget(&window), "panel", QRect(200, 120, 150, 60));
         place(new QLabel(QStringLiteral("Fits"), &window), "roomyLabel", QRect(200, 0, 150, 40));
+        place(new QGroupBox(QStringLiteral("Personal Details"), &window), "narrowFrame",
+              QRect(200, 190, 40, 40));
+        auto* list = new QComboBox(&window);
+        list->addItems({QStringLiteral("May"), QStringLiteral("September and a long way beyond it")});
+        place(list, "narrowList", QRect(250, 190, 80, 24));
+        auto* value = new QLineEdit(QStringLiteral("Burgundy and Black"), &window);
+        value->setReadOnly(true);
+        place(value, "narrowValue", QRect(250, 220, 40, 20));
+        auto* typed = new QLineEdit(QStringLiteral("What the user types may scroll"), &window);
+        place(typed, "typedValue", QRect(250, 250, 40, 20));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -237,8 +376,23 @@ private slots:
         found.sort();
         QCOMPARE(found, QStringList({"fixture/clippedLabel (label)", "fixture/coveredLabel (label)",
                                      "fixture/narrowButton (button)", "fixture/narrowCheck (check box)",
-                                     "fixture/narrowLabel (label)", "fixture/narrowTabs (tab 1)",
-                                     "fixture/shortLabel (label)"}));
+                                     "fixture/narrowFrame (frame title)", "fixture/narrowLabel (label)",
+                                     "fixture/narrowList (list entry)", "fixture/narrowTabs (tab 1)",
+                                     "fixture/narrowValue (value)", "fixture/shortLabel (label)"}));
+
+        // A menu bar too narrow for its last title hides it behind its extension button.
+        QMainWindow main;
+        main.setObjectName(QStringLiteral("menus"));
+        main.menuBar()->addMenu(QStringLiteral("&File"));
+        main.menuBar()->addMenu(QStringLiteral("&Help with a title far too long for this window"));
+        main.setFixedWidth(120);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        found.clear();
+        for (const QString& line : cutTexts(&main))
+            found << line.section(QLatin1Char('"'), 0, 1).trimmed();
+        QCOMPARE(found, QStringList{
+                            QStringLiteral("menus/QMenuBar (menu) \"&Help with a title far too long for this")});
     }
 
     void noTextCut_data() {
@@ -277,6 +431,36 @@ private slots:
         const QString out = qEnvironmentVariable("KESTRAV_SCREENSHOT_DIR");
         if (!out.isEmpty() && !shot.isEmpty())
             QVERIFY(shown->grab().save(out + QLatin1Char('/') + shot + QStringLiteral(".png")));
+    }
+
+    // The check itself: two buttons with one key in a small window.
+    void accessKeyClashIsFound() {
+        QWidget window;
+        window.setObjectName(QStringLiteral("fixture"));
+        auto* save = new QPushButton(QStringLiteral("&Save"), &window);
+        save->setObjectName(QStringLiteral("save"));
+        auto* show = new QPushButton(QStringLiteral("&show"), &window);
+        show->setObjectName(QStringLiteral("show"));
+        auto* both = new QPushButton(QStringLiteral("Salt && &Pepper"), &window);
+        both->setObjectName(QStringLiteral("pepper"));
+        window.show();
+        QCOMPARE(
+            accessKeyClashes(&window),
+            QStringList{QStringLiteral("fixture: Alt+S for fixture/save \"&Save\", fixture/show \"&show\"")});
+    }
+
+    void noAccessKeyTwice_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"frmMain", "frmFinancialResult", "frmSave", "frmAbout", "frmExitScreen"})
+            QTest::newRow(window) << window;
+    }
+
+    void noAccessKeyTwice() {
+        QFETCH(QString, window);
+        ShownWindow w(window);
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        const QStringList clashes = accessKeyClashes(w.window.get());
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 
     void signPictureFitsTheScreen_data() {
