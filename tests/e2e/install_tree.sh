@@ -40,6 +40,20 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo has another id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo launches another entry"
 grep -q "<mediatype>application/x-kestrav-reading</mediatype>" "$metainfo" || fail "the metainfo does not name the MIME type"
 appstreamcli validate --no-net "$metainfo" >/dev/null
+# In the languages the program speaks: the menu entry, the software centre's entry and the file type.
+for line in 'Comment[de]=Finde dein Finanzprofil anhand deines Sonnenzeichens' \
+            'Comment[es]=Descubre tu perfil financiero según tu signo solar' \
+            'GenericName[de]=Finanzastrologische Deutung' 'GenericName[es]=Lectura de astrología financiera'; do
+    grep -qxF "$line" "$desktop" || fail "the desktop entry lacks \"$line\""
+done
+for element in '<summary xml:lang="de">Finde dein Finanzprofil anhand deines Sonnenzeichens</summary>' \
+               '<summary xml:lang="es">Descubre tu perfil financiero según tu signo solar</summary>'; do
+    grep -qF "$element" "$metainfo" || fail "the metainfo lacks $element"
+done
+for element in '<comment xml:lang="de">Finanzastrologische Deutung von Kestrav</comment>' \
+               '<comment xml:lang="es">Lectura de astrología financiera de Kestrav</comment>'; do
+    grep -qF "$element" "$prefix/share/mime/packages/kestrav-financial-astrology.xml" || fail "the MIME package lacks $element"
+done
 # The manual page formats without a complaint from groff (checked as lintian does) and shows the
 # version and the maker's site (lines joined, since the words may wrap anywhere).
 manual="$prefix/share/man/man1/kestrav-financial-astrology.1"
