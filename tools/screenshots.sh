@@ -6,10 +6,33 @@
 #                                           QT_SCALE_FACTOR=2), in screen pixels, into docs/screenshots/2x/;
 #                                           they come from the scaling test, which checks on the way that
 #                                           no text is cut (default BUILD_DIR: build/test)
+#   tools/screenshots.sh --language LANGUAGE [BUILD_DIR]
+#                                           every window in that language (de, es), at 1x into
+#                                           docs/screenshots/LANGUAGE/ and at 2x into .../LANGUAGE/2x/, from
+#                                           the scaling test in that language (default BUILD_DIR: build/test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 twice=false
+if [ "${1:-}" = --language ]; then
+    language=${2:?usage: $0 --language LANGUAGE [BUILD_DIR]}
+    build_dir=$(realpath -m "${3:-build/test}")
+    if [ ! -f "$build_dir/build.ninja" ]; then
+        cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$build_dir" --target test_scaling
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    for factor in 1 2; do
+        out="$root/docs/screenshots/$language"
+        [ "$factor" = 1 ] || out="$out/${factor}x"
+        mkdir -p "$out"
+        XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor KESTRAV_LANGUAGE=$language \
+            KESTRAV_SCREENSHOT_DIR="$out" "$build_dir/tests/windows/test_scaling" noTextCut >/dev/null
+        ls "$out"/*.png | sed "s|^$root/|wrote |"
+    done
+    exit 0
+fi
 if [ "${1:-}" = --2x ]; then
     twice=true
     shift
