@@ -64,20 +64,23 @@ again() {
 }
 
 # linux_build LEG DIR CMAKE_ARGS...: configures and builds DIR with warnings as errors.
+# A leg function runs with errexit off (its caller tests its status), so a failed build is returned,
+# lest the tests of an earlier build run and pass.
 linux_build() {
-    local leg=$1 dir=$2 from=$SECONDS
+    local leg=$1 dir=$2 from=$SECONDS status=0
     shift 2
     export CCACHE_DIR=$cache/ccache/$leg
     ccache --zero-stats >/dev/null
     # Configuring in the same turn, so that the leg is ready for its turn from the start.
     compiling bash -c 'cmake -S . -B "$0" -G Ninja -DKESTRAV_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${@:2}" &&
-                       cmake --build "$0" -j "$1"' "$dir" "$jobs" "$@"
+                       cmake --build "$0" -j "$1"' "$dir" "$jobs" "$@" || status=$?
     leg_record "$leg" build $((SECONDS - from - LEG_WAITED)) "$(ccache_rate)"
+    return "$status"
 }
 
 leg_debian12() {
     echo "==> Building and testing (build/test)"
-    linux_build debian12 build/test "${TEST_BUILD[@]}"
+    linux_build debian12 build/test "${TEST_BUILD[@]}" || return
     # The package test builds the Debian package as root only; then so does the reproducibility test.
     if [ "$(id -u)" -ne 0 ]; then
         echo "SKIP: the Debian package is built twice and compared only as root, as the package test builds it"
@@ -91,7 +94,7 @@ leg_debian12() {
 leg_sanitizers() {
     echo "==> Building and testing under AddressSanitizer + UndefinedBehaviorSanitizer (build/asan)"
     # Line tables only here too (scripts/lib/legs.sh).
-    linux_build sanitizers build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTRAV_SANITIZE=ON
+    linux_build sanitizers build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTRAV_SANITIZE=ON || return
     # intercept_tls_get_addr=0: the leak checker of GCC 12's sanitizer runtime takes some malloc'd
     # blocks for an old glibc's dynamic-TLS header and, about one exit in two, its tracer crashes
     # on the bogus range ("Tracer caught signal 11") after every test case has passed.
