@@ -81,14 +81,16 @@ run_target() {
         return 0
     fi
     if ! grep -q "^INFO: Seed:" "$log"; then
-        echo "FAIL: fuzz_$target did not start (the whole output is in $log):" >&2
+        echo "FAIL: fuzz_$target ended before fuzzing began (the whole output is in $log):" >&2
         tail -n 20 "$log" | sed 's/^/    /' >&2
         return 1
     fi
-    # The report from its first line (a sanitizer's, a failed check's or libFuzzer's own) to where the
-    # input that did it was written.
+    # The report, from its first line (a sanitizer's, a failed check's or libFuzzer's own) to its summary,
+    # and where the input that did it went.
     echo "FAIL: fuzz_$target found a problem; the input is in $findings, the whole output in $log:" >&2
-    awk '!shown && /ERROR|runtime error:|^property broken:/ { shown = 1 } shown' "$log" | head -n 80 | sed 's/^/    /' >&2
+    awk '!from && /ERROR|runtime error:|^property broken:/ { from = 1 }
+         from && !to { print } from && /^SUMMARY:/ { to = 1 }
+         /Test unit written to/ { print }' "$log" | head -n 80 | sed 's/^/    /' >&2
     return 1
 }
 
