@@ -10,6 +10,11 @@ if(KESTRAV_PCH)
   if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
     # ccache hashes the precompiled header only when the preprocessed text names it.
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # Clang writes each header's time into the precompiled header, also that of the one CMake writes anew
+      # at each configuring: every file that takes the header would miss the cache in a new build folder.
+      add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+    endif()
   endif()
   # Debug information without the compiler's options: a build through ccache has -fpch-preprocess, moved
   # behind the others when ccache compiles itself, and one without ccache has not, which would give the

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing needs; does nothing when all are there.
-# Usage: scripts/deps.sh build|test|windows|wine|release... (one or more sets)
+# Usage: scripts/deps.sh build|test|windows|wine|release|fuzz... (one or more sets)
 set -euo pipefail
 
 # The catalogs are built with Qt's lrelease (qt6-l10n-tools, its CMake part in qt6-tools-dev); Qt's own
@@ -26,6 +26,9 @@ wine_packages=(wine64 fonts-wine xvfb xauth imagemagick xdotool openbox x11-util
 # another day's clock for the second build, and diffoscope (with the tools it reads executables and
 # archives with) to show what differs.
 release_packages=(mmdebstrap faketime strip-nondeterminism diffoscope-minimal binutils-multiarch unzip xxd)
+# The fuzz targets (fuzz/run.sh): clang, libFuzzer and the sanitizers' runtimes (libclang-rt-dev, only
+# recommended by clang), and llvm-symbolizer (in llvm) for the functions and lines of a report.
+fuzz_packages=(clang libclang-rt-dev llvm)
 
 wanted=()
 for set in "${@:-build}"; do
@@ -35,7 +38,8 @@ for set in "${@:-build}"; do
     windows) wanted+=("${windows_packages[@]}") ;;
     wine) wanted+=("${wine_packages[@]}") ;;
     release) wanted+=("${release_packages[@]}") ;;
-    *) echo "usage: $0 build|test|windows|wine|release..." >&2; exit 2 ;;
+    fuzz) wanted+=("${build_packages[@]}" "${fuzz_packages[@]}") ;;
+    *) echo "usage: $0 build|test|windows|wine|release|fuzz..." >&2; exit 2 ;;
     esac
 done
 

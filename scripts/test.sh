@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test, in four legs: Debian 12 with warnings as errors; the same under
-# AddressSanitizer and UndefinedBehaviorSanitizer; Debian 13 in a throw-away system; Windows under Wine.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets built with clang and each run for
+# a fixed number of inputs from its committed seeds; Debian 13 in a throw-away system; Windows under Wine.
 # The Debian 12 and Windows legs also build their release files a second time and compare them with
 # those their tests built (scripts/reproducible.sh).
 # Installs what is missing first. Fails on any failing test, sanitizer report or compiler warning.
@@ -8,7 +9,8 @@
 # The legs run side by side: their compile steps take turns at the processors (one at a time, each
 # with all of them), while the tests of a leg that is built run beside the next leg's compiling, and
 # making the Debian 13 system (mostly downloading) runs from the start. The builds go in the order of
-# the legs below, longest tests first, skipping a leg that is not ready to build yet. Each line a leg prints starts
+# the legs below, longest tests first, skipping a leg that is not ready to build yet; then the small fuzz
+# build, then the second builds. Each line a leg prints starts
 # with its name; the whole log of each leg is in build/logs/. A table of each step's time comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +18,7 @@ root=$PWD
 . scripts/lib/legs.sh
 
 started=$SECONDS
-scripts/deps.sh test windows release
+scripts/deps.sh test windows release fuzz
 installed=$SECONDS
 
 mkdir -p build/logs
@@ -64,20 +66,23 @@ again() {
 }
 
 # linux_build LEG DIR CMAKE_ARGS...: configures and builds DIR with warnings as errors.
+# A leg function runs with errexit off (its caller tests its status), so a failed build is returned,
+# lest the tests of an earlier build run and pass.
 linux_build() {
-    local leg=$1 dir=$2 from=$SECONDS
+    local leg=$1 dir=$2 from=$SECONDS status=0
     shift 2
     export CCACHE_DIR=$cache/ccache/$leg
     ccache --zero-stats >/dev/null
     # Configuring in the same turn, so that the leg is ready for its turn from the start.
     compiling bash -c 'cmake -S . -B "$0" -G Ninja -DKESTRAV_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "${@:2}" &&
-                       cmake --build "$0" -j "$1"' "$dir" "$jobs" "$@"
+                       cmake --build "$0" -j "$1"' "$dir" "$jobs" "$@" || status=$?
     leg_record "$leg" build $((SECONDS - from - LEG_WAITED)) "$(ccache_rate)"
+    return "$status"
 }
 
 leg_debian12() {
     echo "==> Building and testing (build/test)"
-    linux_build debian12 build/test "${TEST_BUILD[@]}"
+    linux_build debian12 build/test "${TEST_BUILD[@]}" || return
     # The package test builds the Debian package as root only; then so does the reproducibility test.
     if [ "$(id -u)" -ne 0 ]; then
         echo "SKIP: the Debian package is built twice and compared only as root, as the package test builds it"
@@ -89,17 +94,23 @@ leg_debian12() {
 }
 
 leg_sanitizers() {
+    local status=0
     echo "==> Building and testing under AddressSanitizer + UndefinedBehaviorSanitizer (build/asan)"
     # Line tables only here too (scripts/lib/legs.sh).
-    linux_build sanitizers build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTRAV_SANITIZE=ON
+    linux_build sanitizers build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTRAV_SANITIZE=ON || return
     # intercept_tls_get_addr=0: the leak checker of GCC 12's sanitizer runtime takes some malloc'd
     # blocks for an old glibc's dynamic-TLS header and, about one exit in two, its tracer crashes
-    # on the bogus range ("Tracer caught signal 11") after every test case has passed.
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0"
-    export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # on the bogus range ("Tracer caught signal 11") after every test case has passed. These options
+    # are the tests' only: the fuzz targets run as fuzz/run.sh runs them anywhere.
     # The sanitizer build has no end-to-end, package, CUPS or soak tests (see tests/CMakeLists.txt).
-    leg_step sanitizers tests ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|cups|soak"
+    leg_step sanitizers tests env ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0" \
+        LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|package|cups|soak" || status=$?
+    # The code that reads outside input, also under inputs nobody wrote: the fuzz targets, each for a
+    # fixed number of inputs from its committed seeds (a few seconds each), with a compile turn of their own.
+    echo "==> Building the fuzz targets with clang and running each from its seeds (build/fuzz)"
+    fuzz/run.sh --build build/fuzz --runs 10000 || status=$?
+    return "$status"
 }
 
 leg_debian13() {
@@ -155,17 +166,20 @@ for leg in "${legs[@]}"; do
 done
 
 # Hands the processors to one build at a time: the first leg in order that is ready to build, once the
-# build before it has ended (or its leg has); a leg's second build (LEG-again) after every first one.
+# build before it has ended (or its leg has); then the sanitizer leg's fuzz build (sanitizers-fuzz, fuzz/run.sh),
+# the shortest of the rest, so that those behind it wait least; a leg's second build (LEG-again) after every
+# other. A turn's leg is its name up to the first "-".
 queue=$KESTRAV_BUILD_QUEUE
+turns=("${legs[@]}" sanitizers-fuzz "${legs[@]/%/-again}")
 schedule_builds() {
     local turn current="" running
     while :; do
-        if [ -n "$current" ] && { [ -e "$queue/$current.built" ] || ! kill -0 "${pid_of[${current%-again}]}" 2>/dev/null; }; then
+        if [ -n "$current" ] && { [ -e "$queue/$current.built" ] || ! kill -0 "${pid_of[${current%%-*}]}" 2>/dev/null; }; then
             current=""
         fi
         running=0
-        for turn in "${legs[@]}" "${legs[@]/%/-again}"; do
-            kill -0 "${pid_of[${turn%-again}]}" 2>/dev/null && running=1
+        for turn in "${turns[@]}"; do
+            kill -0 "${pid_of[${turn%%-*}]}" 2>/dev/null && running=1
             if [ -z "$current" ] && [ -e "$queue/$turn.ready" ] && [ ! -e "$queue/$turn.go" ]; then
                 touch "$queue/$turn.go"
                 current=$turn
@@ -186,8 +200,8 @@ sleep 1 # the last lines of each leg's log
 
 echo
 echo "==> Where the time went (build/logs/times)"
-awk -F'\t' '{ printf "  %-11s %-22s %6d s  %s\n", $1, $2, $3, $4 }' "$KESTRAV_TIMES"
-printf '  %-11s %-22s %6d s\n' all "wall time" $((SECONDS - started))
+awk -F'\t' '{ printf "  %-11s %-26s %6d s  %s\n", $1, $2, $3, $4 }' "$KESTRAV_TIMES"
+printf '  %-11s %-26s %6d s\n' all "wall time" $((SECONDS - started))
 if [ ${#failed[@]} -gt 0 ]; then
     echo "==> FAILED: ${failed[*]} (the whole logs are in build/logs/)" >&2
     exit 1

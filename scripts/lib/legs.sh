@@ -29,9 +29,10 @@ leg_record() {
 # compiling COMMAND...: COMMAND as a compile step: when its turn comes, and below the tests in
 # priority, so that a test waiting for a window is not starved by a compiler. LEG_WAITED is how long
 # it waited for its turn (also recorded), for the caller to take out of its build time.
-# A leg's second compile (KESTRAV_TURN=LEG-again) takes a turn of its own, after every leg's first.
+# A leg's second compile (KESTRAV_TURN=LEG-again) takes a turn of its own, after every leg's first; so
+# does the sanitizer leg's fuzz build (KESTRAV_TURN=sanitizers-fuzz).
 compiling() {
-    local queue=${KESTRAV_BUILD_QUEUE:-} status=0 from=$SECONDS turn
+    local queue=${KESTRAV_BUILD_QUEUE:-} status=0 from=$SECONDS turn waiting
     LEG_WAITED=0
     if [ -z "$queue" ]; then
         nice -n 10 "$@"
@@ -41,7 +42,12 @@ compiling() {
     touch "$queue/$turn.ready"
     until [ -e "$queue/$turn.go" ]; do sleep 1; done
     LEG_WAITED=$((SECONDS - from))
-    leg_record "$KESTRAV_LEG" "waiting for its turn${KESTRAV_TURN:+ again}" "$LEG_WAITED"
+    case $turn in
+    "$KESTRAV_LEG") waiting="waiting for its turn" ;;
+    *-again) waiting="waiting for its turn again" ;;
+    *) waiting="waiting for its ${turn#*-} turn" ;;
+    esac
+    leg_record "$KESTRAV_LEG" "$waiting" "$LEG_WAITED"
     nice -n 10 "$@" || status=$?
     touch "$queue/$turn.built"
     return "$status"
