@@ -205,53 +205,53 @@
     <message>
         <source>Enjoy lively astrology talk on our online discussion board. Come and visit it soon at %1!</source>
         <extracomment>%1 is the maker&apos;s web host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lebhafte Gespräche über Astrologie erwarten dich in unserem Online-Forum. Schau bald vorbei auf %1!</translation>
     </message>
     <message>
         <source>Co-brand this software for your site. Add your name, logo and web address, then give it to your visitors as a gift that brings them back. Click here for more information on co-branding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-Branding für deine Website: Ergänze Namen, Logo und Webadresse und schenke das Programm deinen Besuchern, damit sie gern wiederkommen. Klick hier für mehr Infos.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business by selling this money astrology program, fully branded for your website. Click here for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Geschäft von zu Hause: Starte dein eigenes Internet-Business und verkaufe dieses Finanzastrologie-Programm ganz unter deiner eigenen Marke. Klick hier für mehr Details.</translation>
     </message>
     <message>
         <source>Kestrav Financial Astrology finds your financial profile based on your sun sign. It can also serve as a guide to the general financial personality traits of your near and dear ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrav Financial Astrology ermittelt dein finanzielles Profil anhand deines Sternzeichens. Es kann dir auch als Wegweiser zu den finanziellen Charakterzügen deiner Liebsten dienen.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business by selling this money astrology program, fully branded for your website.</source>
         <extracomment>The offer above without its last sentence, followed in the about window by a link &quot;Click here for more details&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Geschäft von zu Hause: Starte dein eigenes Internet-Business und verkaufe dieses Finanzastrologie-Programm ganz unter deiner eigenen Marke.</translation>
     </message>
     <message>
         <source>Click Here To Visit %1 Now</source>
         <extracomment>A check box that works as a link; %1 is the maker&apos;s web host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klick hier und besuche jetzt %1</translation>
     </message>
     <message>
         <source>Programs like this one can only be made and kept up with your support. The best way to help is to visit our discussion board at %1 often and join in its talks and activities.</source>
         <extracomment>One of four appeals the exit screen picks from at random; %1 is the maker&apos;s web host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programme wie dieses können nur mit deiner Unterstützung entstehen und weiterleben. Am besten hilfst du uns, wenn du unser Diskussionsforum auf %1 oft besuchst und bei Gesprächen und Aktionen mitmachst.</translation>
     </message>
     <message>
         <source>Please visit our discussion board at %1 regularly and support it by taking part. Without your regular visits we cannot keep supporting and maintaining our programs.</source>
         <extracomment>One of four appeals the exit screen picks from at random; %1 is the maker&apos;s web host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte besuche regelmäßig unser Diskussionsforum auf %1 und unterstütze es, indem du mitmachst. Ohne deine regelmäßigen Besuche können wir unsere Programme nicht weiter betreuen und pflegen.</translation>
     </message>
     <message>
         <source>Our discussion board at %1 is a free online forum for everything about astrology and the occult. Visiting it regularly helps us develop and maintain this program.</source>
         <extracomment>One of four appeals the exit screen picks from at random; %1 is the maker&apos;s web host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unser Diskussionsforum auf %1 ist ein kostenloser Online-Treffpunkt für alles rund um Astrologie und Okkultes. Mit regelmäßigen Besuchen hilfst du uns, dieses Programm weiterzuentwickeln und zu pflegen.</translation>
     </message>
     <message>
         <source>Our discussion board at %1 needs your help. By visiting it regularly and taking part you help us maintain our programs and create new ones.</source>
         <extracomment>One of four appeals the exit screen picks from at random; %1 is the maker&apos;s web host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unser Diskussionsforum auf %1 braucht deine Hilfe. Wenn du es regelmäßig besuchst und mitmachst, hilfst du uns, unsere Programme zu pflegen und neue zu entwickeln.</translation>
     </message>
     <message>
         <source>If you have enjoyed this software you will surely like our other programs too. Velmora Softwares offers a whole family of free astrology, psychic, tarot, numerology and occult programs for your desktop. Every one of them is simple to use, fun to explore and truly informative, whether you want to learn more about yourself or about the people around you. Look up your daily stars, lay out a tarot spread, work out all your lucky numbers or find out what the cards say about your future. Please do try them out today, and if you like them, share them with your friends and family so that they can enjoy them as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn dir dieses Programm gefallen hat, magst du bestimmt auch unsere anderen. Velmora Softwares bietet eine ganze Familie kostenloser Programme zu Astrologie, Hellsehen, Tarot, Numerologie und Okkultem für deinen PC. Alle sind einfach zu bedienen, machen Spaß und sind aufschlussreich, ob du mehr über dich erfahren willst oder über die Menschen um dich herum. Lies dein Tageshoroskop, lege Tarotkarten, berechne deine Glückszahlen oder finde heraus, was die Karten über deine Zukunft sagen. Probier sie noch heute aus, und wenn sie dir gefallen, teile sie mit Freunden und Familie, damit auch sie Freude daran haben.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     <name>KestravApplication</name>
     <message>
         <source>Application is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft bereits.</translation>
     </message>
 </context>
 <context>
@@ -732,84 +732,86 @@
     <name>ReadingFiles</name>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Sternzeichen-Ergebnis speichern …</translation>
     </message>
     <message>
         <source>Rich Text Format (*.zod)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text-Format (*.zod)</translation>
     </message>
     <message>
         <source>The reading could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Deutung konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The reading could not be saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Deutung konnte nicht gespeichert werden.
+
+%1</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldatei auswählen</translation>
     </message>
     <message>
         <source>Kestrav Free Zodiac Signs (*.zod)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrav-Sternzeichendateien (*.zod)</translation>
     </message>
     <message>
         <source>Please Check The File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte überprüfe die Datei.</translation>
     </message>
 </context>
 <context>
     <name>Referral</name>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>Your Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Nachricht</translation>
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name deines Freundes</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse deines Freundes</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib zwei verschiedene E-Mail-Adressen ein.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib deinen Namen ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib deine E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib deine Nachricht ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib den Namen deines Freundes ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib die E-Mail-Adresse deines Freundes ein.</translation>
     </message>
 </context>
 <context>
@@ -817,68 +819,68 @@
     <message>
         <source>Report Generated By %1</source>
         <extracomment>The line after every section of the report; %1 is the maker&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellt von %1</translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source>Date of Birth: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum: </translation>
     </message>
     <message>
         <source>Element: </source>
-        <translation type="unfinished"></translation>
+        <translation>Element: </translation>
     </message>
     <message>
         <source>Ruling Planet: </source>
-        <translation type="unfinished"></translation>
+        <translation>Herrscherplanet: </translation>
     </message>
     <message>
         <source>Positive Traits: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stärken: </translation>
     </message>
     <message>
         <source>Negative Traits: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächen: </translation>
     </message>
     <message>
         <source>Lucky Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Glückszahl: </translation>
     </message>
     <message>
         <source>Lucky Color: </source>
-        <translation type="unfinished"></translation>
+        <translation>Glücksfarbe: </translation>
     </message>
     <message>
         <source>Lucky Day: </source>
-        <translation type="unfinished"></translation>
+        <translation>Glückstag: </translation>
     </message>
     <message>
         <source>Compatibility: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passt zu: </translation>
     </message>
     <message>
         <source>Famous Personalities Born Under this Sign: </source>
-        <translation type="unfinished"></translation>
+        <translation>Berühmte Menschen dieses Sternzeichens: </translation>
     </message>
     <message>
         <source>Birth Stone: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsstein: </translation>
     </message>
     <message>
         <source>Quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität: </translation>
     </message>
     <message>
         <source>Financial Profile: </source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzprofil: </translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>The date of birth in the report: %1 is the month&apos;s name, %2 the day, %3 the year (digits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2. %1 %3</translation>
     </message>
 </context>
 <context>
@@ -980,328 +982,328 @@
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <extracomment>The two sentences stand on two lines, parted by a single carriage return, not a line feed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise gibt es ein Update für dieses Programm.<byte value="xd"/>Möchtest du nach einem Update suchen?</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
         <extracomment>A link; %1 is the maker&apos;s web host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klick hier, um %1 zu besuchen</translation>
     </message>
     <message>
         <source>Click here for more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick hier für mehr Details</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmExitScreen</name>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterempfehlen</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt weiterempfehlen</translation>
     </message>
     <message>
         <source>Refer A Friend Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt weiterempfehlen</translation>
     </message>
     <message>
         <source>Download Velmora Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora Softwares herunterladen</translation>
     </message>
     <message>
         <source>Click Here To Visit Velmora Softwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Website von Velmora Softwares</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
     </message>
 </context>
 <context>
     <name>frmFinancialResult</name>
     <message>
         <source>Reading pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten der Deutung</translation>
     </message>
     <message>
         <source>Sun Sign Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternzeichenprofil</translation>
     </message>
     <message>
         <source>Financial Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzprofil</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rucken</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Updates suchen</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das &amp;Programm</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spenden</translation>
     </message>
     <message>
         <source>Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Herrscher</translation>
     </message>
     <message>
         <source>Lucky Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückszahl</translation>
     </message>
     <message>
         <source>Lucky Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Glücksfarbe</translation>
     </message>
     <message>
         <source>Lucky Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückstag</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt zu</translation>
     </message>
     <message>
         <source>BirthStone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsstein</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Famous Personalities Born Under this Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Berühmte Menschen dieses Sternzeichens</translation>
     </message>
     <message>
         <source>Positive Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärken</translation>
     </message>
     <message>
         <source>Negative Traits</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächen</translation>
     </message>
     <message>
         <source>Sign picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Sternzeichens</translation>
     </message>
     <message>
         <source>Financial profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzprofil</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Visit the discussion board</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskussionsforum besuchen</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot</translation>
     </message>
     <message>
         <source>Co-brand offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-Branding-Angebot</translation>
     </message>
     <message>
         <source>Financial astrology reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzastrologische Deutung</translation>
     </message>
     <message>
         <source>Financial astrology reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzastrologische Deutung: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A money attribute heard as one: %1 is its name, %2 its phrase.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Birth details</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdaten</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gespeicherte Deutung öffnen</translation>
     </message>
     <message>
         <source>Open previously saved reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Deutung öffnen</translation>
     </message>
     <message>
         <source>Visit the discussion board</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskussionsforum besuchen</translation>
     </message>
     <message>
         <source>Are you worrying about why you cant save money however hard your try? What kind of person are you when it comes to financial dealings? Let Kestrav Financial Astrology help you find your financial profile!</source>
-        <translation type="unfinished"></translation>
+        <translation>Machst du dir Sorgen, weil du einfach kein Geld sparen kannst, so sehr du es auch versuchst? Wie gehst du mit Geld um? Kestrav Financial Astrology hilft dir, dein finanzielles Profil zu entdecken!</translation>
     </message>
     <message>
         <source>Personal Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Angaben</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Birth Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geboren</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsmonat</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsjahr</translation>
     </message>
     <message>
         <source>&amp;Get My Financial Astrology Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finanzastrologische Deutung erstellen</translation>
     </message>
     <message>
         <source>Get my financial astrology reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzastrologische Deutung erstellen</translation>
     </message>
     <message>
         <source>Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebote</translation>
     </message>
     <message>
         <source>Full-brand offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-Branding-Angebot</translation>
     </message>
     <message>
         <source>Co-brand offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-Branding-Angebot</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib deinen Namen ein.</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle einen gültigen Tag oder Monat!</translation>
     </message>
     <message>
         <source>Please Enter Correct Date Or Month !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle einen gültigen Tag oder Monat!</translation>
     </message>
 </context>
 <context>
     <name>frmSave</name>
     <message>
         <source>Visit the discussion board</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskussionsforum besuchen</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Co-brand offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Co-Branding-Angebot</translation>
     </message>
     <message>
         <source>Full-brand offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-Branding-Angebot</translation>
     </message>
 </context>
 </TS>
