@@ -5,199 +5,199 @@
     <name>Attribute name</name>
     <message>
         <source>Financial Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzplanung</translation>
     </message>
     <message>
         <source>No Worry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorglosigkeit</translation>
     </message>
     <message>
         <source>Pacts &amp;&amp; Contracts</source>
         <extracomment>&quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot; in the window; keep it doubled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deals &amp;&amp; Verträge</translation>
     </message>
     <message>
         <source>Meticulous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gründlichkeit</translation>
     </message>
     <message>
         <source>Prudent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparsamkeit</translation>
     </message>
     <message>
         <source>Generosity</source>
-        <translation type="unfinished"></translation>
+        <translation>Großzügigkeit</translation>
     </message>
     <message>
         <source>Investments</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldanlage</translation>
     </message>
     <message>
         <source>Money- minded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldbewusstsein</translation>
     </message>
     <message>
         <source>Trustworthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlässlichkeit</translation>
     </message>
     <message>
         <source>Risks</source>
-        <translation type="unfinished"></translation>
+        <translation>Risiken</translation>
     </message>
     <message>
         <source>Hoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Horten</translation>
     </message>
     <message>
         <source>Spendthrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabefreude</translation>
     </message>
 </context>
 <context>
     <name>Attribute phrase</name>
     <message>
         <source>You are very poor at financial planning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanzplanung ist überhaupt nicht deine Stärke.</translation>
     </message>
     <message>
         <source>You may not be an expert but you manage money well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist vielleicht kein Profi, aber du gehst gut mit Geld um.</translation>
     </message>
     <message>
         <source>You are very good at financial planning and money management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst sehr gut planen und mit deinem Geld haushalten.</translation>
     </message>
     <message>
         <source>You worry a lot about money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du machst dir viele Sorgen ums Geld.</translation>
     </message>
     <message>
         <source>You do tend to think about your future at times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab und zu denkst du durchaus an deine Zukunft.</translation>
     </message>
     <message>
         <source>You do not believe in saving for the rainy day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Sparen für schlechte Zeiten hältst du nichts.</translation>
     </message>
     <message>
         <source>You are very bad at making contracts with people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verträge mit anderen auszuhandeln, liegt dir gar nicht.</translation>
     </message>
     <message>
         <source>You may get your way in a few deals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei manchen Geschäften setzt du dich durchaus durch.</translation>
     </message>
     <message>
         <source>You have a way with making deals work out to your advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du verstehst es, Geschäfte zu deinem Vorteil zu lenken.</translation>
     </message>
     <message>
         <source>You are as careless as possible where money is concerned.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Geldsachen bist du so nachlässig, wie man nur sein kann.</translation>
     </message>
     <message>
         <source>You are thorough with money issues but could be better.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Geldfragen bist du gründlich, aber da geht noch mehr.</translation>
     </message>
     <message>
         <source>You are very particular about details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du achtest sehr genau auf jedes Detail.</translation>
     </message>
     <message>
         <source>You are a big spender.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du gibst gern und viel Geld aus.</translation>
     </message>
     <message>
         <source>You may spend depending on your moods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel du ausgibst, hängt oft von deiner Laune ab.</translation>
     </message>
     <message>
         <source>You do not let go of money so easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du trennst dich nicht so leicht von deinem Geld.</translation>
     </message>
     <message>
         <source>You do not believe in sharing a penny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du würdest nicht einen Cent mit anderen teilen.</translation>
     </message>
     <message>
         <source>You may not be very generous with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Geld bist du wohl nicht besonders großzügig.</translation>
     </message>
     <message>
         <source>You are very generous and always have money for others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist sehr großzügig und hast immer Geld für andere übrig.</translation>
     </message>
     <message>
         <source>You think investments are a big bore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldanlagen findest du furchtbar langweilig.</translation>
     </message>
     <message>
         <source>You believe in investing in a few ventures but a more established method is preferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du steckst Geld durchaus in manche Vorhaben, bevorzugst aber bewährte Wege.</translation>
     </message>
     <message>
         <source>You have a keen sense in investing money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast ein feines Gespür für gute Geldanlagen.</translation>
     </message>
     <message>
         <source>Money makes no difference to your personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld verändert dich als Mensch nicht.</translation>
     </message>
     <message>
         <source>You may not be very money minded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld steht für dich wohl nicht an erster Stelle.</translation>
     </message>
     <message>
         <source>Money matters a lot to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld ist dir sehr wichtig.</translation>
     </message>
     <message>
         <source>You cannot be trusted with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld sollte man dir besser nicht anvertrauen.</translation>
     </message>
     <message>
         <source>You may not always be careful with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du gehst nicht immer sorgsam mit Geld um.</translation>
     </message>
     <message>
         <source>You are very careful with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du gehst sehr sorgsam mit Geld um.</translation>
     </message>
     <message>
         <source>You will not take any risk where money is concerned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn es um Geld geht, gehst du keinerlei Risiko ein.</translation>
     </message>
     <message>
         <source>You are willing to take a few risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist bereit, das eine oder andere Risiko einzugehen.</translation>
     </message>
     <message>
         <source>You believe in taking risks to increase your investments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du gehst bewusst Risiken ein, um dein Vermögen zu mehren.</translation>
     </message>
     <message>
         <source>You do not believe in saving a single penny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du denkst nicht daran, auch nur einen Cent zurückzulegen.</translation>
     </message>
     <message>
         <source>You may hoard for the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht legst du etwas für die Zukunft beiseite.</translation>
     </message>
     <message>
         <source>You believe in hoarding and saving money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hältst viel davon, Geld zu horten und zu sparen.</translation>
     </message>
     <message>
         <source>If possible, you will not spend a single penny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn es geht, gibst du keinen einzigen Cent aus.</translation>
     </message>
     <message>
         <source>You may not be a big spender but do your bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist kein großer Verschwender, gönnst dir aber auch etwas.</translation>
     </message>
     <message>
         <source>You do not know the meaning of saving money and it is spent before it comes in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparen ist für dich ein Fremdwort: Dein Geld ist weg, bevor es da ist.</translation>
     </message>
 </context>
 <context>
@@ -258,113 +258,113 @@
     <name>Birth stone</name>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamant</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaragd</translation>
     </message>
     <message>
         <source>Agate</source>
-        <translation type="unfinished"></translation>
+        <translation>Achat</translation>
     </message>
     <message>
         <source>Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>Perle</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubin</translation>
     </message>
     <message>
         <source>Sapphire</source>
-        <translation type="unfinished"></translation>
+        <translation>Saphir</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Opal</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topas</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkis</translation>
     </message>
     <message>
         <source>Garnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Granat</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Amethyst</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquamarin</translation>
     </message>
 </context>
 <context>
     <name>Compatibility</name>
     <message>
         <source>Leo &amp; Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Löwe &amp; Schütze</translation>
     </message>
     <message>
         <source>Capricorn &amp; Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Steinbock &amp; Jungfrau</translation>
     </message>
     <message>
         <source>Aquarius &amp; Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassermann &amp; Waage</translation>
     </message>
     <message>
         <source>Pisces &amp; Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Fische &amp; Skorpion</translation>
     </message>
     <message>
         <source>Aries &amp; Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Widder &amp; Schütze</translation>
     </message>
     <message>
         <source>Capricorn &amp; Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Steinbock &amp; Stier</translation>
     </message>
     <message>
         <source>Aquarius and Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassermann und Zwillinge</translation>
     </message>
     <message>
         <source>Cancer &amp; Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Krebs &amp; Fische</translation>
     </message>
     <message>
         <source>Aries &amp; Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Widder &amp; Löwe</translation>
     </message>
     <message>
         <source>Taurus &amp; Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stier &amp; Jungfrau</translation>
     </message>
 </context>
 <context>
     <name>Element</name>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Erde</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
 </context>
 <context>
@@ -378,129 +378,129 @@
     <name>Lucky colour</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Burgundy and Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinrot und Schwarz</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Braun</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>Meergrün</translation>
     </message>
 </context>
 <context>
     <name>Lucky day</name>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
 </context>
 <context>
     <name>Lucky number</name>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>8 &amp; 9</source>
-        <translation type="unfinished"></translation>
+        <translation>8 &amp; 9</translation>
     </message>
     <message>
         <source>3 &amp; 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 &amp; 5</translation>
     </message>
     <message>
         <source>6 &amp; 9</source>
-        <translation type="unfinished"></translation>
+        <translation>6 &amp; 9</translation>
     </message>
     <message>
         <source>2 &amp; 4</source>
-        <translation type="unfinished"></translation>
+        <translation>2 &amp; 4</translation>
     </message>
     <message>
         <source>5 &amp; 7</source>
-        <translation type="unfinished"></translation>
+        <translation>5 &amp; 7</translation>
     </message>
     <message>
         <source>8, 2</source>
-        <translation type="unfinished"></translation>
+        <translation>8, 2</translation>
     </message>
     <message>
         <source>1, 7</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 7</translation>
     </message>
     <message>
         <source>2, 6</source>
-        <translation type="unfinished"></translation>
+        <translation>2, 6</translation>
     </message>
 </context>
 <context>
@@ -558,51 +558,51 @@
     <name>Month</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -717,15 +717,15 @@
     <name>Quality</name>
     <message>
         <source>Cardinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kardinal</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix</translation>
     </message>
     <message>
         <source>Mutable</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderlich</translation>
     </message>
 </context>
 <context>
@@ -887,94 +887,94 @@
     <name>Ruling planet</name>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkur</translation>
     </message>
     <message>
         <source>The Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Pluto and Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluto und Mars</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturn</translation>
     </message>
     <message>
         <source>Uranus and Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranus und Saturn</translation>
     </message>
     <message>
         <source>Neptune and Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptun und Jupiter</translation>
     </message>
 </context>
 <context>
     <name>Sign</name>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Widder</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stier</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwillinge</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Krebs</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Löwe</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jungfrau</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Skorpion</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Schütze</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Steinbock</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassermann</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Fische</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Ruling Planet</source>
-        <translation>Herrscher</translation>
+        <translation>Herrscherplanet</translation>
     </message>
     <message>
         <source>Lucky Number</source>
