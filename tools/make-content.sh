@@ -10,6 +10,5 @@ cmake -S "$root" -B "$build" -G Ninja -DKESTRAV_TOOLS=ON >/dev/null
 cmake --build "$build" --target make_sign_pictures
 
 regular=$(fc-match -f '%{file}' 'DejaVu Sans:style=Book')
-bold=$(fc-match -f '%{file}' 'DejaVu Sans:style=Bold')
-QT_QPA_PLATFORM=offscreen "$build/tools/make_sign_pictures" "$root" "$regular" "$bold"
+QT_QPA_PLATFORM=offscreen "$build/tools/make_sign_pictures" "$root" "$regular"
 echo "Pictures and icons written under $root/src/content and $root/packaging/icons"

@@ -1,7 +1,7 @@
 // Draws the twelve sign pictures, the program icon and the reading-file icon into the source tree.
 //
-// Usage: make_sign_pictures <source-root> [<regular font file> <bold font file>]
-// The glyphs are taken from the font files as outlines, so the result does not depend on which fonts the
+// Usage: make_sign_pictures <source-root> [<font file>]
+// The glyphs are taken from the font file as outlines, so the result does not depend on which fonts the
 // machine would substitute for the zodiac symbols.
 #include <QDir>
 #include <QGuiApplication>
@@ -110,8 +110,7 @@ void drawStars(QPainter& p, const QPointF& centre, double radius, quint32 seed, 
 }
 
 // The picture is drawn in a 200-pixel box; scale 2 gives the same drawing in 400 pixels for 2x screens.
-QImage signPicture(const Sign& sign, int index, const QRawFont& glyphFont, const QRawFont& nameFont,
-                   int scale) {
+QImage signPicture(const Sign& sign, int index, const QRawFont& glyphFont, int scale) {
     QImage image(200 * scale, 200 * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -119,8 +118,10 @@ QImage signPicture(const Sign& sign, int index, const QRawFont& glyphFont, const
     p.scale(scale, scale);
 
     const QColor accent = accentOf(sign.element);
-    const QPointF centre(100, 84);
-    const double radius = 74;
+    // The disc in the middle of the picture: it carries no name, which the window shows under it in the
+    // user's language.
+    const QPointF centre(100, 100);
+    const double radius = 80;
 
     // Night-sky disc, lit faintly from its middle in the element's colour.
     QRadialGradient sky(centre, radius, centre - QPointF(0, 18));
@@ -148,7 +149,7 @@ QImage signPicture(const Sign& sign, int index, const QRawFont& glyphFont, const
 
     // The glyph, with a soft glow behind it.
     const QPainterPath glyph =
-        fitted(textPath(glyphFont, QString(QChar(sign.glyph))), QRectF(58, 42, 84, 84));
+        fitted(textPath(glyphFont, QString(QChar(sign.glyph))), QRectF(55, 55, 90, 90));
     for (int w = 14; w >= 4; w -= 5) {
         QColor glow = accent;
         glow.setAlpha(34);
@@ -156,20 +157,12 @@ QImage signPicture(const Sign& sign, int index, const QRawFont& glyphFont, const
         p.setBrush(Qt::NoBrush);
         p.drawPath(glyph);
     }
-    QLinearGradient fill(0, 42, 0, 126);
+    QLinearGradient fill(0, 55, 0, 145);
     fill.setColorAt(0, mix(accent, Qt::white, 0.75));
     fill.setColorAt(1, mix(accent, Qt::white, 0.15));
     p.setPen(QPen(mix(accent, Qt::black, 0.3), 1));
     p.setBrush(fill);
     p.drawPath(glyph);
-
-    // The name, spaced capitals under the disc.
-    QPainterPath name = textPath(nameFont, QString::fromLatin1(sign.name).toUpper(), 1.6);
-    const QRectF nameBox = name.boundingRect();
-    name.translate(100 - nameBox.center().x(), 183 - nameBox.center().y());
-    p.setPen(Qt::NoPen);
-    p.setBrush(accent);
-    p.drawPath(name);
     return image;
 }
 
@@ -295,21 +288,16 @@ bool save(const QImage& image, const QString& path, const char* format, int qual
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s <source-root> [<regular font file> <bold font file>]\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <source-root> [<font file>]\n", argv[0]);
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    const QString regularFile = argc == 4 ? QString::fromLocal8Bit(argv[2])
+    const QString regularFile = argc == 3 ? QString::fromLocal8Bit(argv[2])
                                           : QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    const QString boldFile = argc == 4
-                                 ? QString::fromLocal8Bit(argv[3])
-                                 : QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     const QRawFont glyphFont(regularFile, 256);
-    const QRawFont nameFont(boldFile, 17);
-    if (!glyphFont.isValid() || !nameFont.isValid()) {
-        std::fprintf(stderr, "cannot load the fonts %s and %s\n", qPrintable(regularFile),
-                     qPrintable(boldFile));
+    if (!glyphFont.isValid()) {
+        std::fprintf(stderr, "cannot load the font %s\n", qPrintable(regularFile));
         return 1;
     }
     for (const Sign& sign : kSigns) {
@@ -325,7 +313,7 @@ int main(int argc, char* argv[]) {
     for (const Sign& sign : kSigns) {
         // Qt picks a "@2x" file beside the plain one on screens scaled by 1.5 or more.
         for (const int scale : {1, 2}) {
-            const QImage image = signPicture(sign, index, glyphFont, nameFont, scale);
+            const QImage image = signPicture(sign, index, glyphFont, scale);
             const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
             ok = save(image, root.filePath(QString("src/content/images/%1%2.jpg").arg(sign.file, suffix)),
                       "JPG", 90) &&
