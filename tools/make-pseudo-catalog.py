@@ -20,6 +20,33 @@ ACCENTS = dict(zip("abcdeghiklnorstuwyzABCDEGHIKLNORSTUWYZ",
 KEEP = re.compile(r"%[1-9]|&&|&.|\*\.\w+")
 
 
+def text_of(element):
+    """The whole text of a catalog element: Qt writes control characters as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    out = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            out.append(chr(int(value[1:] if value.startswith("x") else value, 16 if value.startswith("x") else 10)))
+        else:
+            out.append(text_of(child))
+        out.append(child.tail or "")
+    return "".join(out)
+
+
+def set_text(element, text):
+    """Writes text into a catalog element, control characters as Qt writes them (<byte value="xd"/>)."""
+    for child in list(element):
+        element.remove(child)
+    parts = re.split(r"([\x00-\x08\x0b\x0c\x0d\x0e-\x1f])", text)
+    element.text = parts[0]
+    last = None
+    for i in range(1, len(parts), 2):
+        last = ET.SubElement(element, "byte", value="x%x" % ord(parts[i]))
+        last.tail = parts[i + 1]
+
+
 def accented(text):
     out, last = [], 0
     for match in KEEP.finditer(text):
@@ -48,6 +75,6 @@ root = tree.getroot()
 root.set("language", "eo")
 for message in root.iter("message"):
     translation = message.find("translation")
-    translation.text = pseudo(message.findtext("source"))
+    set_text(translation, pseudo(text_of(message.find("source"))))
     translation.attrib.pop("type", None)
 tree.write(sys.argv[2], encoding="utf-8", xml_declaration=True)

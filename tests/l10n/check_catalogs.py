@@ -21,6 +21,21 @@ source_dir, lupdate = sys.argv[1], sys.argv[2]
 catalog_dir = os.path.join(source_dir, "translations")
 
 
+def text_of(element):
+    """The whole text of a catalog element: Qt writes control characters as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    out = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            out.append(chr(int(value[1:] if value.startswith("x") else value, 16 if value.startswith("x") else 10)))
+        else:
+            out.append(text_of(child))
+        out.append(child.tail or "")
+    return "".join(out)
+
+
 def messages(path):
     """(context, source, comment, extracomment, translation, type) of every message, in file order."""
     rows = []
@@ -28,16 +43,15 @@ def messages(path):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
-            rows.append((name, message.findtext("source"), message.findtext("comment") or "",
-                         message.findtext("extracomment") or "",
-                         (translation.text or "") if translation is not None else "",
+            rows.append((name, text_of(message.find("source")), text_of(message.find("comment")),
+                         text_of(message.find("extracomment")), text_of(translation),
                          translation.get("type", "") if translation is not None else ""))
     return rows
 
 
 def access_keys(text):
-    """The letters marked as access keys: "&" before anything but another "&"."""
-    return re.findall(r"(?<!&)(?:&&)*&([^&])", text)
+    """The letters marked as access keys: "&" before a letter or digit ("& " is an ampersand)."""
+    return re.findall(r"(?<!&)(?:&&)*&(\w)", text)
 
 
 def edges(text):
