@@ -5,199 +5,199 @@
     <name>Attribute name</name>
     <message>
         <source>Financial Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificación</translation>
     </message>
     <message>
         <source>No Worry</source>
-        <translation type="unfinished"></translation>
+        <translation>Despreocupación</translation>
     </message>
     <message>
         <source>Pacts &amp;&amp; Contracts</source>
         <extracomment>&quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot; in the window; keep it doubled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pactos &amp;&amp; contratos</translation>
     </message>
     <message>
         <source>Meticulous</source>
-        <translation type="unfinished"></translation>
+        <translation>Meticulosidad</translation>
     </message>
     <message>
         <source>Prudent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prudencia</translation>
     </message>
     <message>
         <source>Generosity</source>
-        <translation type="unfinished"></translation>
+        <translation>Generosidad</translation>
     </message>
     <message>
         <source>Investments</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversiones</translation>
     </message>
     <message>
         <source>Money- minded</source>
-        <translation type="unfinished"></translation>
+        <translation>Apego al dinero</translation>
     </message>
     <message>
         <source>Trustworthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilidad</translation>
     </message>
     <message>
         <source>Risks</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesgos</translation>
     </message>
     <message>
         <source>Hoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro</translation>
     </message>
     <message>
         <source>Spendthrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Derroche</translation>
     </message>
 </context>
 <context>
     <name>Attribute phrase</name>
     <message>
         <source>You are very poor at financial planning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se te da muy mal la planificación financiera.</translation>
     </message>
     <message>
         <source>You may not be an expert but you manage money well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizá no domines el tema, pero administras bien tu dinero.</translation>
     </message>
     <message>
         <source>You are very good at financial planning and money management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificas tus finanzas y administras tu dinero muy bien.</translation>
     </message>
     <message>
         <source>You worry a lot about money.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dinero te preocupa mucho.</translation>
     </message>
     <message>
         <source>You do tend to think about your future at times.</source>
-        <translation type="unfinished"></translation>
+        <translation>A veces sí te paras a pensar en tu futuro.</translation>
     </message>
     <message>
         <source>You do not believe in saving for the rainy day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No crees en ahorrar por si vienen tiempos difíciles.</translation>
     </message>
     <message>
         <source>You are very bad at making contracts with people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se te da muy mal cerrar tratos con los demás.</translation>
     </message>
     <message>
         <source>You may get your way in a few deals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que te salgas con la tuya en algunos tratos.</translation>
     </message>
     <message>
         <source>You have a way with making deals work out to your advantage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabes hacer que los tratos salgan a tu favor.</translation>
     </message>
     <message>
         <source>You are as careless as possible where money is concerned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el dinero no podrías tener menos cuidado.</translation>
     </message>
     <message>
         <source>You are thorough with money issues but could be better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuidas los asuntos de dinero con detalle, aunque podrías mejorar.</translation>
     </message>
     <message>
         <source>You are very particular about details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres muy exigente con los detalles.</translation>
     </message>
     <message>
         <source>You are a big spender.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastas a manos llenas.</translation>
     </message>
     <message>
         <source>You may spend depending on your moods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que gastes según tu estado de ánimo.</translation>
     </message>
     <message>
         <source>You do not let go of money so easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>No sueltas el dinero con facilidad.</translation>
     </message>
     <message>
         <source>You do not believe in sharing a penny.</source>
-        <translation type="unfinished"></translation>
+        <translation>No crees en compartir ni una sola moneda.</translation>
     </message>
     <message>
         <source>You may not be very generous with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que la generosidad con el dinero no sea lo tuyo.</translation>
     </message>
     <message>
         <source>You are very generous and always have money for others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te sobra generosidad y siempre tienes dinero para los demás.</translation>
     </message>
     <message>
         <source>You think investments are a big bore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las inversiones te parecen un aburrimiento.</translation>
     </message>
     <message>
         <source>You believe in investing in a few ventures but a more established method is preferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviertes en algún que otro negocio, pero prefieres los métodos probados.</translation>
     </message>
     <message>
         <source>You have a keen sense in investing money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes muy buen olfato para invertir.</translation>
     </message>
     <message>
         <source>Money makes no difference to your personality.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dinero no cambia en nada tu forma de ser.</translation>
     </message>
     <message>
         <source>You may not be very money minded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el dinero no te importe demasiado.</translation>
     </message>
     <message>
         <source>Money matters a lot to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dinero te importa mucho.</translation>
     </message>
     <message>
         <source>You cannot be trusted with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se te puede confiar dinero.</translation>
     </message>
     <message>
         <source>You may not always be careful with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que no siempre tengas cuidado con el dinero.</translation>
     </message>
     <message>
         <source>You are very careful with money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes mucho cuidado con el dinero.</translation>
     </message>
     <message>
         <source>You will not take any risk where money is concerned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el dinero no corres ningún riesgo.</translation>
     </message>
     <message>
         <source>You are willing to take a few risks.</source>
-        <translation type="unfinished"></translation>
+        <translation>No te importa correr algunos riesgos.</translation>
     </message>
     <message>
         <source>You believe in taking risks to increase your investments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crees en arriesgar para hacer crecer tus inversiones.</translation>
     </message>
     <message>
         <source>You do not believe in saving a single penny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ti, ahorrar no tiene ningún sentido.</translation>
     </message>
     <message>
         <source>You may hoard for the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que guardes dinero para el futuro.</translation>
     </message>
     <message>
         <source>You believe in hoarding and saving money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo tuyo es acumular y ahorrar dinero.</translation>
     </message>
     <message>
         <source>If possible, you will not spend a single penny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si puedes evitarlo, no gastas ni una moneda.</translation>
     </message>
     <message>
         <source>You may not be a big spender but do your bit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que no gastes mucho, pero aportas tu parte.</translation>
     </message>
     <message>
         <source>You do not know the meaning of saving money and it is spent before it comes in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No sabes lo que es ahorrar: gastas el dinero antes de recibirlo.</translation>
     </message>
 </context>
 <context>
@@ -258,113 +258,113 @@
     <name>Birth stone</name>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmeralda</translation>
     </message>
     <message>
         <source>Agate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ágata</translation>
     </message>
     <message>
         <source>Pearl</source>
-        <translation type="unfinished"></translation>
+        <translation>Perla</translation>
     </message>
     <message>
         <source>Ruby</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubí</translation>
     </message>
     <message>
         <source>Sapphire</source>
-        <translation type="unfinished"></translation>
+        <translation>Zafiro</translation>
     </message>
     <message>
         <source>Opal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ópalo</translation>
     </message>
     <message>
         <source>Topaz</source>
-        <translation type="unfinished"></translation>
+        <translation>Topacio</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Garnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Amatista</translation>
     </message>
     <message>
         <source>Aquamarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguamarina</translation>
     </message>
 </context>
 <context>
     <name>Compatibility</name>
     <message>
         <source>Leo &amp; Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo &amp; Sagitario</translation>
     </message>
     <message>
         <source>Capricorn &amp; Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricornio &amp; Virgo</translation>
     </message>
     <message>
         <source>Aquarius &amp; Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuario &amp; Libra</translation>
     </message>
     <message>
         <source>Pisces &amp; Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscis &amp; Escorpio</translation>
     </message>
     <message>
         <source>Aries &amp; Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Aries &amp; Sagitario</translation>
     </message>
     <message>
         <source>Capricorn &amp; Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricornio &amp; Tauro</translation>
     </message>
     <message>
         <source>Aquarius and Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuario y Géminis</translation>
     </message>
     <message>
         <source>Cancer &amp; Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáncer &amp; Piscis</translation>
     </message>
     <message>
         <source>Aries &amp; Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aries &amp; Leo</translation>
     </message>
     <message>
         <source>Taurus &amp; Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauro &amp; Virgo</translation>
     </message>
 </context>
 <context>
     <name>Element</name>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuego</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
 </context>
 <context>
@@ -378,129 +378,129 @@
     <name>Lucky colour</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateado</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorado</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Burgundy and Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Burdeos y negro</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Sea green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde mar</translation>
     </message>
 </context>
 <context>
     <name>Lucky day</name>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>martes</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>viernes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>miércoles</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>lunes</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>domingo</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>jueves</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>sábado</translation>
     </message>
 </context>
 <context>
     <name>Lucky number</name>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>8 &amp; 9</source>
-        <translation type="unfinished"></translation>
+        <translation>8 &amp; 9</translation>
     </message>
     <message>
         <source>3 &amp; 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 &amp; 5</translation>
     </message>
     <message>
         <source>6 &amp; 9</source>
-        <translation type="unfinished"></translation>
+        <translation>6 &amp; 9</translation>
     </message>
     <message>
         <source>2 &amp; 4</source>
-        <translation type="unfinished"></translation>
+        <translation>2 &amp; 4</translation>
     </message>
     <message>
         <source>5 &amp; 7</source>
-        <translation type="unfinished"></translation>
+        <translation>5 &amp; 7</translation>
     </message>
     <message>
         <source>8, 2</source>
-        <translation type="unfinished"></translation>
+        <translation>8, 2</translation>
     </message>
     <message>
         <source>1, 7</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 7</translation>
     </message>
     <message>
         <source>2, 6</source>
-        <translation type="unfinished"></translation>
+        <translation>2, 6</translation>
     </message>
 </context>
 <context>
@@ -558,51 +558,51 @@
     <name>Month</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
     </message>
 </context>
 <context>
@@ -717,15 +717,15 @@
     <name>Quality</name>
     <message>
         <source>Cardinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardinal</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo</translation>
     </message>
     <message>
         <source>Mutable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutable</translation>
     </message>
 </context>
 <context>
@@ -887,94 +887,94 @@
     <name>Ruling planet</name>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Marte</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercurio</translation>
     </message>
     <message>
         <source>The Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>La Luna</translation>
     </message>
     <message>
         <source>The Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>El Sol</translation>
     </message>
     <message>
         <source>Pluto and Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutón y Marte</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Júpiter</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturno</translation>
     </message>
     <message>
         <source>Uranus and Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Urano y Saturno</translation>
     </message>
     <message>
         <source>Neptune and Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptuno y Júpiter</translation>
     </message>
 </context>
 <context>
     <name>Sign</name>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aries</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauro</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Géminis</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáncer</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Leo</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgo</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Libra</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Escorpio</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagitario</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricornio</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuario</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piscis</translation>
     </message>
 </context>
 <context>
