@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
         Row("UnscrambleText", "letters", n, Time([&] { return UnscrambleText(scrambled).size(); }));
 
         // A reading file whose name line holds n bytes; and one of n line breaks (only four lines count).
-        const std::string file = EncodeReadingFile(letters, "June", 5, 1990);
+        const std::string file = EncodeReadingFile(letters, "June", 5, 1990).bytes;
         const std::string breaks(n, '\r');
         Row("DecodeReadingFile", "long-name", n, Time([&] { return DecodeReadingFile(file)[0].size(); }));
         Row("DecodeReadingFile", "line-breaks", n, Time([&] { return DecodeReadingFile(breaks)[0].size(); }));

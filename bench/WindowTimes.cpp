@@ -311,7 +311,7 @@ int main(int argc, char* argv[]) {
         const QString path = folder.filePath(QStringLiteral("long.zod"));
         const auto writeFile = [&path](const std::string& name) {
             QFile file(path);
-            const std::string bytes = EncodeReadingFile(name, "June", 5, 1990);
+            const std::string bytes = EncodeReadingFile(name, "June", 5, 1990).bytes;
             return file.open(QIODevice::WriteOnly) &&
                    file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                        static_cast<qint64>(bytes.size());

@@ -27,9 +27,10 @@ for folder in "${!allowed[@]}"; do
         fi
     done < <(grep -rn '#include "' "$src/$folder")
 done
-# The astrology core and the content tables build without Qt.
+# The astrology core, the content tables and the pure half of the reports build without Qt.
 if grep -rn '#include <Q' "$src/core" "$src/content"/*.h "$src/content"/SignTexts.cpp "$src/content"/FinancialParagraphs.cpp \
-    "$src/content"/BannerTexts.cpp; then
+    "$src/content"/BannerTexts.cpp "$src/reports"/{Utf8,Cp1252,AnsiCodePage,AnsiCodePageWindows,TextScrambler}.* \
+    "$src/reports"/{ReadingFileFormat,ReportComposer}.*; then
     echo "a Qt header in the pure layers"
     status=1
 fi

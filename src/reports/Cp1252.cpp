@@ -1,6 +1,8 @@
 // UTF-8 <-> Windows-1252.
 #include "reports/Cp1252.h"
 
+#include "reports/Utf8.h"
+
 #include <cstdint>
 
 namespace {
@@ -12,70 +14,6 @@ const char16_t kHighControls[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
 };
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        // Nothing in Windows-1252 lies above the Basic Multilingual Plane.
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one well-formed UTF-8 sequence at text[pos]; returns its length, or 0 when it is not one.
-std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& cp) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(pos);
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-        // No overlong forms and no surrogates.
-        if (lead == 0xE0) {
-            low = 0xA0;
-        } else if (lead == 0xED) {
-            high = 0x9F;
-        }
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-        // No overlong forms and nothing above U+10FFFF.
-        if (lead == 0xF0) {
-            low = 0x90;
-        } else if (lead == 0xF4) {
-            high = 0x8F;
-        }
-    } else {
-        return 0;
-    }
-    if (text.size() - pos < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = byte(pos + i);
-        if (next < low || next > high) {
-            return 0;
-        }
-        low = 0x80;
-        high = 0xBF;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    return length;
-}
 
 } // namespace
 
@@ -112,6 +50,23 @@ std::string Utf8ToCp1252(std::string_view utf8) {
         }
         const int code = CodePointToCp1252(cp);
         out += code < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(code));
+        pos += length;
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp1252Exactly(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, cp);
+        const int code = length == 0 ? -1 : CodePointToCp1252(cp);
+        if (code < 0) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(static_cast<unsigned char>(code));
         pos += length;
     }
     return out;

@@ -1,6 +1,7 @@
 // The one place where text crosses between UTF-8 and the Windows-1252 code page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ int CodePointToCp1252(char32_t codePoint);
 // One byte per code point; a code point the code page cannot hold and every byte of invalid UTF-8
 // become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// One byte per code point, or nothing when the text is not well-formed UTF-8 or holds a code point
+// the code page cannot hold.
+std::optional<std::string> Utf8ToCp1252Exactly(std::string_view utf8);
 
 // Valid UTF-8, one code point per byte.
 std::string Cp1252ToUtf8(std::string_view cp1252);

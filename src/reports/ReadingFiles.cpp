@@ -86,16 +86,40 @@ std::array<std::string, 4> ReadLines(const QString& path) {
     return decoder.lines();
 }
 
+// Why the reading was not saved, and what the user can do about it.
+QString RefusalText(const EncodedReadingFile& file) {
+    if (file.refusal == ReadingFileRefusal::TooLong)
+        return QCoreApplication::translate(
+            "ReadingFiles", "The reading was not saved: the name is too long for a reading file. "
+                            "Please go back, type a shorter name, and save the reading again.");
+    const QString code =
+        QStringLiteral("U+%1").arg(static_cast<uint>(file.character), 4, 16, QLatin1Char('0')).toUpper();
+    return QCoreApplication::translate(
+               "ReadingFiles",
+               "The reading was not saved: the name holds a character that a reading file cannot keep (%1). "
+               "Such characters are rare; the flag emoji of Scotland, England and Wales are made with some "
+               "of "
+               "them. Please go back, type the name without that character, and save the reading again.")
+        .arg(code);
+}
+
 } // namespace
 
 void SaveReading(const Reading& reading, Desktop& desktop, QWidget* parent) {
+    // A file that held another name would be lost data reported as success; and the user should not
+    // pick a file only to hear that nothing can go into it.
+    const EncodedReadingFile file = EncodeReadingFile(reading.Name, reading.Month, reading.Day, reading.Year);
+    if (file.refusal != ReadingFileRefusal::None) {
+        desktop.message(parent, RefusalText(file), ProgramTitle(), Desktop::Icon::Critical);
+        return;
+    }
     // Qt shows the description and takes the pattern from the parentheses.
     const QString path = desktop.saveFileName(
         parent, QCoreApplication::translate("ReadingFiles", "Save Your Zodiac Signs Result ...."),
         QCoreApplication::translate("ReadingFiles", "Rich Text Format (*.zod)"), QStringLiteral("zod"));
     if (path.isEmpty())
         return;
-    const std::string bytes = EncodeReadingFile(reading.Name, reading.Month, reading.Day, reading.Year);
+    const std::string& bytes = file.bytes;
     QString reason;
     if (!desktop.writeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &reason)) {
         // A reading the user believes saved but is not would be lost without a word.

@@ -404,7 +404,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("mine.zod"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(EncodeReadingFile("Lee", "October", 30, 1970)));
+        file.write(QByteArray::fromStdString(EncodeReadingFile("Lee", "October", 30, 1970).bytes));
         file.close();
         QStringList arguments{QStringLiteral("kestrav"), path};
         for (int i = 0; i < extraArguments; ++i)

@@ -358,15 +358,26 @@ expect_sign() {
     wait_until 10 "the sign \"$1\" in the result window" a11y_has label "$1"
 }
 
-# Reading files hold four lines, each character moved up by 14 in Windows-1252, each ended by CR LF.
+# Reading files hold four lines, each byte moved up by 14 and each ended by CR LF; a line is UTF-8 when its
+# bytes are UTF-8 beyond ASCII, and Windows-1252 otherwise.
 read_zod() { "$E2E_PYTHON" - "$1" <<'EOF'
 import sys
 data = open(sys.argv[1], "rb").read()
 lines = data.split(b"\r\n")
 assert lines[-1] == b"" and len(lines) == 5, "not four CR LF lines: %r" % data
-print("|".join(bytes(c - 14 for c in line).decode("cp1252") for line in lines[:4]))
+def text(line):
+    plain = bytes(c - 14 for c in line)
+    try:
+        if max(plain, default=0) >= 0x80:
+            return plain.decode("utf-8")
+    except UnicodeDecodeError:
+        pass
+    return plain.decode("cp1252")
+print("|".join(text(line) for line in lines[:4]))
 EOF
 }
+# zod_hex FILE: the file's bytes in hex, two digits a byte, nothing between them.
+zod_hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 
 # not_shown FUNCTION: the window that FUNCTION looks for is not on screen.
 not_shown() { ! "$@" >/dev/null; }

@@ -102,7 +102,7 @@ MANWIDTH=100 man "$package" >"$WORK/manual.txt" 2>"$WORK/manual.err" || fail "ma
 manual=$(tr -s ' \n' '  ' <"$WORK/manual.txt")
 for wanted in "SYNOPSIS" "kestrav-financial-astrology [file.zod]" \
     "~/.config/kestrav-financial-astrology/kestrav-financial-astrology.conf" \
-    "\$XDG_RUNTIME_DIR/kestrav-financial-astrology.lock" "Windows-1252 code plus 14" \
+    "\$XDG_RUNTIME_DIR/kestrav-financial-astrology.lock" "each byte moved up by 14" \
     "https://www.velmorasoftwares.example/kestrav-free-financial-astrology/"; do
     grep -F -- "$wanted" <<<"$manual" >/dev/null || fail "the manual page does not show \"$wanted\""
 done

@@ -61,6 +61,13 @@ private slots:
     void savedFileImage();
     void roundTrip_data();
     void roundTrip();
+    void namesComeBack_data();
+    void namesComeBack();
+    void fileBytes_data();
+    void fileBytes();
+    void earlierVersionsFile();
+    void nameThatCannotBeKept_data();
+    void nameThatCannotBeKept();
     void saveOverwrites();
     void failedSaveSaysSo_data();
     void failedSaveSaysSo();
@@ -119,9 +126,9 @@ void TestReadingFiles::roundTrip_data() {
     QTest::newRow("5 June 1990") << "Mara Quill" << 5 << "June" << 1990 << "Mara Quill";
     QTest::newRow("accented name") << QString::fromUtf8("José Ñuñez-Åberg") << 1 << "January" << 1900
                                    << QString::fromUtf8("José Ñuñez-Åberg");
-    // Codes above 241 cannot be moved up by 14: those letters are left out of the file.
-    QTest::newRow("letters the scrambler leaves out")
-        << QString::fromUtf8("Müller ÿ") << 2 << "May" << 1960 << QString::fromUtf8("Mller ");
+    // Codes above 241 cannot be moved up by 14 in Windows-1252: such a name goes as UTF-8.
+    QTest::newRow("letters above 241")
+        << QString::fromUtf8("Müller ÿ") << 2 << "May" << 1960 << QString::fromUtf8("Müller ÿ");
     QTest::newRow("name carrying a url")
         << "file:///bin/sh http://x.example" << 31 << "December" << 2050 << "file:///bin/sh http://x.example";
     QTest::newRow("empty name") << "" << 12 << "March" << 1975 << "";
@@ -153,6 +160,146 @@ void TestReadingFiles::roundTrip() {
     QCOMPARE((*input)[2], QString::number(day));
     QCOMPARE((*input)[3], QString::number(year));
     QVERIFY(opener.messages.isEmpty());
+}
+
+// Names in many scripts, each saved and opened again exactly.
+void TestReadingFiles::namesComeBack_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("German") << QString::fromUtf8("Müller");
+    QTest::newRow("Spanish") << QString::fromUtf8("López");
+    QTest::newRow("Danish") << QString::fromUtf8("Søren");
+    QTest::newRow("Icelandic") << QString::fromUtf8("Þóra");
+    QTest::newRow("French") << QString::fromUtf8("Jérôme");
+    QTest::newRow("Polish") << QString::fromUtf8("Łukasz Żółć");
+    QTest::newRow("Turkish") << QString::fromUtf8("Şükrü Yılmaz");
+    QTest::newRow("Greek") << QString::fromUtf8("Αλέξανδρος");
+    QTest::newRow("Russian") << QString::fromUtf8("Юлия Петрова");
+    QTest::newRow("Hebrew") << QString::fromUtf8("שרה");
+    QTest::newRow("Arabic") << QString::fromUtf8("محمد");
+    QTest::newRow("Hindi") << QString::fromUtf8("राम");
+    QTest::newRow("Chinese") << QString::fromUtf8("李小龍");
+    QTest::newRow("Japanese") << QString::fromUtf8("山田太郎");
+    QTest::newRow("Korean") << QString::fromUtf8("김민준");
+    QTest::newRow("emoji") << QString::fromUtf8("Ana 🦊");
+    QTest::newRow("Windows-1252 that reads as UTF-8") << QString::fromUtf8("Ã©");
+}
+
+void TestReadingFiles::namesComeBack() {
+    QFETCH(QString, name);
+    {
+        FakeDesktop saver;
+        saver.fileNames << path("name.zod");
+        SaveReading(reading(name.toStdString(), 10, "December", 1915), saver, nullptr);
+        QVERIFY(saver.messages.isEmpty());
+    }
+    FakeDesktop opener;
+    opener.fileNames << path("name.zod");
+    const std::optional<StoredInput> input = OpenReading(opener, nullptr);
+    QVERIFY(input.has_value());
+    QCOMPARE((*input)[0], name);
+    QCOMPARE((*input)[1], QStringLiteral("December"));
+    QCOMPARE((*input)[2], QStringLiteral("10"));
+    QCOMPARE((*input)[3], QStringLiteral("1915"));
+}
+
+// What lands on the disk, byte for byte.
+void TestReadingFiles::fileBytes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray june1990 = QByteArray::fromHex("0D0A 58 83 7C 73 0D0A 43 0D0A 3F 47 47 3E 0D0A");
+    // Byte-identical to what earlier versions wrote (README's example).
+    QTest::newRow("Ada Lovelace, 10 December 1915")
+        << "Ada Lovelace"
+        << QByteArray::fromHex("4F 72 6F 2E 5A 7D 84 73 7A 6F 71 73 0D0A 52 73 71 73 7B 70 73 80 0D0A"
+                               "3F 3E 0D0A 3F 47 3F 43 0D0A");
+    // Earlier versions wrote "Jrgen Mller-Lpez": u diaeresis is 252 in Windows-1252, past 241.
+    QTest::newRow("Jürgen Müller-López")
+        << QString::fromUtf8("Jürgen Müller-López")
+        << QByteArray(
+               QByteArray::fromHex("58 D1 CA 80 75 73 7C 2E 5B D1 CA 7A 7A 73 80 3B 5A D1 C1 7E 73 88") +
+               june1990);
+    QTest::newRow("Łukasz Żółć")
+        << QString::fromUtf8("Łukasz Żółć")
+        << QByteArray(QByteArray::fromHex("D3 8F 83 79 6F 81 88 2E D3 C9 D1 C1 D3 90 D2 95") + june1990);
+    QTest::newRow("李小龍") << QString::fromUtf8("李小龍")
+                            << QByteArray(QByteArray::fromHex("F4 AB 9C F3 BE 9D F7 CC 9B") + june1990);
+}
+
+void TestReadingFiles::fileBytes() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const bool ada = name == QStringLiteral("Ada Lovelace");
+    FakeDesktop desktop;
+    desktop.fileNames << path("bytes.zod");
+    SaveReading(ada ? reading("Ada Lovelace", 10, "December", 1915)
+                    : reading(name.toStdString(), 5, "June", 1990),
+                desktop, nullptr);
+    QVERIFY(desktop.messages.isEmpty());
+    QCOMPARE(readAll(path("bytes.zod")), bytes);
+}
+
+// A file as earlier versions wrote it: each Windows-1252 byte moved up by 14, and the letters they could
+// not keep missing.
+void TestReadingFiles::earlierVersionsFile() {
+    writeBytes(
+        path("earlier.zod"),
+        QByteArray::fromHex("68 7D F9 2E D3 81 73 2E 5B 7A 7A 73 80 0D0A 5B 6F 80 71 76 0D0A 40 3F 0D0A"
+                            "3F 47 45 43 0D0A"));
+    FakeDesktop desktop;
+    const std::optional<StoredInput> input = OpenReadingPath(path("earlier.zod"), desktop, nullptr);
+    QVERIFY(input.has_value());
+    QCOMPARE((*input)[0], QString::fromUtf8("Zoë Åse Mller"));
+    QCOMPARE((*input)[1], QStringLiteral("March"));
+    QCOMPARE((*input)[2], QStringLiteral("21"));
+    QCOMPARE((*input)[3], QStringLiteral("1975"));
+}
+
+// Characters above U+7FFFF take a UTF-8 lead byte the scrambler cannot move: the user is told, and no file
+// is written or replaced.
+void TestReadingFiles::nameThatCannotBeKept_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const QString notKept = QStringLiteral(
+        "The reading was not saved: the name holds a character that a reading file cannot keep (%1). Such "
+        "characters are rare; the flag emoji of Scotland, England and Wales are made with some of them. "
+        "Please "
+        "go back, type the name without that character, and save the reading again.");
+    // The black flag, then the tags "gbsct" and the cancel tag.
+    QTest::newRow("flag of Scotland")
+        << QString::fromUtf8("Iain \xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xB3"
+                             "\xF3\xA0\x81\xA3\xF3\xA0\x81\xB4\xF3\xA0\x81\xBF")
+        << notKept.arg(QStringLiteral("U+E0067"));
+    QTest::newRow("variation selector 17")
+        << QString::fromUtf8("\xE8\xBE\xBB\xF3\xA0\x84\x80") << notKept.arg(QStringLiteral("U+E0100"));
+    QTest::newRow("private use, plane 15")
+        << QString::fromUtf8("Ann\xF3\xB0\x80\x80") << notKept.arg(QStringLiteral("U+F0000"));
+    QTest::newRow("U+80000") << QString::fromUtf8("\xF2\x80\x80\x80")
+                             << notKept.arg(QStringLiteral("U+80000"));
+    QTest::newRow("40,000 letters") << QString(40000, QLatin1Char('a'))
+                                    << QStringLiteral(
+                                           "The reading was not saved: the name is too long for a "
+                                           "reading file. Please go back, type a shorter name, and "
+                                           "save the reading again.");
+}
+
+void TestReadingFiles::nameThatCannotBeKept() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QByteArray earlier = QByteArray::fromHex("4F 7C 7C 0D0A");
+    writeBytes(path("kept.zod"), earlier);
+    FakeDesktop desktop;
+    desktop.fileNames << path("kept.zod") << path("new.zod");
+    SaveReading(reading(name.toStdString(), 5, "June", 1990), desktop, nullptr);
+
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages[0].text, text);
+    QCOMPARE(desktop.messages[0].caption, QStringLiteral("Kestrav Financial Astrology"));
+    QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
+    QCOMPARE(desktop.messages[0].buttons, Desktop::Buttons::Ok);
+    // No file to choose for a reading that cannot be written.
+    QVERIFY(desktop.dialogs.isEmpty());
+    QCOMPARE(readAll(path("kept.zod")), earlier);
+    QVERIFY(!QFile::exists(path("new.zod")));
 }
 
 void TestReadingFiles::saveOverwrites() {

@@ -48,7 +48,7 @@ class TestFrmMain : public QObject {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write(QByteArray::fromStdString(EncodeReadingFile(name, month, day, year)));
+        file.write(QByteArray::fromStdString(EncodeReadingFile(name, month, day, year).bytes));
         return path;
     }
 

@@ -91,6 +91,7 @@ private slots:
     void printWithoutPrinterSaysNothing();
     void printedPagesHoldTheWholeReport();
     void saveAsksForAFile();
+    void nameThatCannotBeSavedIsToldOverTheWindow();
     void picture();
 };
 
@@ -358,6 +359,29 @@ void TestFrmSave::saveAsksForAFile() {
     QCOMPARE(desktop.dialogs.size(), 1);
     QCOMPARE(desktop.dialogs[0].title, QStringLiteral("Save Your Zodiac Signs Result ...."));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("mara.zod"))).size() > 0);
+}
+
+// Save by keyboard with a name a reading file cannot keep: the box stands over the report window, which stays
+// open, and nothing is written.
+void TestFrmSave::nameThatCannotBeSavedIsToldOverTheWindow() {
+    Reading reading;
+    // A private-use character of plane 16.
+    FillReading(reading, "Mara \xF4\x8F\xBF\xBD", 12, "January", 1975);
+    FakeDesktop desktop;
+    QTemporaryDir dir;
+    desktop.fileNames << dir.filePath(QStringLiteral("mara.zod"));
+    frmSave window(reading, desktop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages[0].parent, &window);
+    QCOMPARE(desktop.messages[0].icon, Desktop::Icon::Critical);
+    QVERIFY(desktop.messages[0].text.contains(QStringLiteral("(U+10FFFD)")));
+    QVERIFY(desktop.dialogs.isEmpty());
+    QVERIFY(window.isVisible());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("mara.zod"))));
 }
 
 void TestFrmSave::picture() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows program under Wine with Qt's windows platform, used by keyboard as on Linux: a reading by
 # name and birthday, Print, Save through the Windows file dialog, the exit screen; then the saved file
-# opened through "Open Previously Saved Reading". Each window is photographed into the build folder.
+# opened through "Open Previously Saved Reading". Names beyond Windows-1252's reach are saved, opened and
+# saved again the same way, byte for byte. Each window is photographed into the build folder.
 # Usage: e2e.sh PROGRAM.exe QT_DIR BUILD_DIR
 #   QT_DIR  Qt for Windows; its bin/ and plugins/ are what the program loads, as from a build tree.
 set -euo pipefail
@@ -70,4 +71,48 @@ in_dialog "Select the source file" "$(windows_path "$saved")"
 expect_sign_shown gemini
 shot_of "$RESULT_SIZE" result-opened
 program_end
+
+# save_from_result PATH: Print in the result window, then Save to PATH; the report window closes again.
+save_from_result() {
+    focus_window "$RESULT_SIZE"
+    keys alt+p
+    focus_window "$REPORT_SIZE"
+    shot_of "$REPORT_SIZE" "report-$(basename "$1" .zod)"
+    keys alt+s
+    in_dialog "Save Your Zodiac Signs Result ...." "$(windows_path "$1")"
+    wait_until 20 "the saved file $1" test -s "$1"
+    focus_window "$REPORT_SIZE"
+    keys Escape
+    wait_until 10 "the report window to close" not_shown program_window "$REPORT_SIZE"
+}
+
+# Names whose letters earlier versions left out or wrote as "?" go as UTF-8, byte for byte as below; the
+# file opened by keyboard and saved again gives the same bytes, so the name came back exactly.
+june1990=0d0a58837c730d0a430d0a3f47473e0d0a
+names=("Jürgen Müller-López" "Łukasz Żółć" "李小龍")
+name_hex=(58d1ca8075737c2e5bd1ca7a7a73803b5ad1c17e7388 d38f83796f81882ed3c9d1c1d390d295 f4ab9cf3be9df7cc9b)
+for i in "${!names[@]}"; do
+    name=${names[$i]} file="$WORK/name-$i.zod" again="$WORK/name-$i-again.zod"
+    log "the name \"$name\""
+    keyboard_for "$name"
+    program_start
+    focus_window "$MAIN_SIZE"
+    fill_birth_details "$name"
+    shot_of "$MAIN_SIZE" "name-$i"
+    keys alt+g
+    expect_sign_shown gemini
+    save_from_result "$file"
+    [ "$(zod_hex "$file")" = "${name_hex[$i]}$june1990" ] ||
+        fail "the reading file for \"$name\" holds the bytes $(zod_hex "$file")"
+    program_end
+
+    program_start
+    focus_window "$MAIN_SIZE"
+    keys alt+o
+    in_dialog "Select the source file" "$(windows_path "$file")"
+    expect_sign_shown gemini
+    save_from_result "$again"
+    cmp "$file" "$again" || fail "saving the opened reading of \"$name\" gave other bytes"
+    program_end
+done
 log "passed; screenshots in $SHOTS"

@@ -222,10 +222,68 @@ open(path, "wb").write(b"".join(bytes(c + 14 for c in f.encode("cp1252")) + b"\r
 EOF
 }
 
-# fill_birth_details: Ada Lovelace, born 5 June 1990, typed into the birth-details window, which has the
-# focus: the name box has it at start, and the lists find an entry from what is typed.
+# keyboard_for TEXT: gives each character of TEXT that no key of the X server's keyboard types a free key of
+# its own, as the keyboard layout of a language with those letters would; the keys it gave before are free
+# again. xdotool otherwise binds such a character to a spare key just while it types it, and Wine, which
+# reads the keys' meanings when a program starts and misses later changes, then types that key's earlier
+# character ("ü" for "ó"). Wine gives extra keys a key code of its own only while it has some left (it had
+# seven to spare here), so the keyboard carries the letters of one text at a time, set before the program
+# starts.
+keyboard_for() {
+    "$E2E_PYTHON" - "$1" "$WORK/keyboard-keys" <<'EOF' || fail "the keyboard could not be given the letters of \"$1\""
+import ctypes, os, sys
+from ctypes import POINTER, byref, c_char_p, c_int, c_ubyte, c_ulong, c_void_p
+text, record = sys.argv[1], sys.argv[2]
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = c_void_p, [c_char_p]
+x.XDisplayKeycodes.argtypes = [c_void_p, POINTER(c_int), POINTER(c_int)]
+x.XGetKeyboardMapping.restype = POINTER(c_ulong)
+x.XGetKeyboardMapping.argtypes = [c_void_p, c_ubyte, c_int, POINTER(c_int)]
+x.XChangeKeyboardMapping.argtypes = [c_void_p, c_int, c_int, POINTER(c_ulong), c_int]
+x.XSync.argtypes = [c_void_p, c_int]
+x.XCloseDisplay.argtypes = [c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("no X display")
+low, high = c_int(), c_int()
+x.XDisplayKeycodes(display, byref(low), byref(high))
+count, per_key = high.value - low.value + 1, c_int()
+x.XGetKeyboardMapping(display, low.value, 1, byref(per_key))
+n = per_key.value
+
+
+def bind(key, keysym):
+    x.XChangeKeyboardMapping(display, key, n, (c_ulong * n)(*([keysym] * n)), 1)
+
+
+given = [int(key) for key in open(record).read().split()] if os.path.exists(record) else []
+for key in given:
+    bind(key, 0)
+x.XSync(display, 0)
+table = x.XGetKeyboardMapping(display, low.value, count, byref(per_key))
+present = {table[i] for i in range(count * n)}
+free = [low.value + k for k in range(count) if not any(table[k * n + j] for j in range(n))]
+wanted = []
+for ch in text:
+    code = ord(ch)
+    # Latin-1 characters have keysyms of their own value; any other character its Unicode keysym.
+    keysym = code if 0x20 <= code < 0x7F or 0xA0 <= code <= 0xFF else 0x1000000 | code
+    if keysym not in present and keysym not in wanted:
+        wanted.append(keysym)
+if len(wanted) > len(free):
+    sys.exit("%d letters, %d free keys" % (len(wanted), len(free)))
+for keysym, key in zip(wanted, free):
+    bind(key, keysym)
+open(record, "w").write(" ".join(str(key) for key in free[:len(wanted)]))
+x.XSync(display, 0)
+x.XCloseDisplay(display)
+EOF
+}
+
+# fill_birth_details [NAME]: Ada Lovelace (or NAME), born 5 June 1990, typed into the birth-details window,
+# which has the focus: the name box has it at start, and the lists find an entry from what is typed.
 fill_birth_details() {
-    type_text "Ada Lovelace"
+    type_text "${1:-Ada Lovelace}"
     keys Tab
     type_text June
     keys Tab
