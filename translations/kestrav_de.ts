@@ -762,6 +762,14 @@
         <source>Please Check The File.</source>
         <translation>Bitte überprüfe die Datei.</translation>
     </message>
+    <message>
+        <source>The reading was not saved: the name is too long for a reading file. Please go back, type a shorter name, and save the reading again.</source>
+        <translation>Die Deutung wurde nicht gespeichert: Der Name ist zu lang für eine Deutungsdatei. Bitte geh zurück, gib einen kürzeren Namen ein und speichere die Deutung noch einmal.</translation>
+    </message>
+    <message>
+        <source>The reading was not saved: the name holds a character that a reading file cannot keep (%1). Such characters are rare; the flag emoji of Scotland, England and Wales are made with some of them. Please go back, type the name without that character, and save the reading again.</source>
+        <translation>Die Deutung wurde nicht gespeichert: Der Name enthält ein Zeichen, das eine Deutungsdatei nicht aufnehmen kann (%1). Solche Zeichen sind selten; die Flaggen-Emojis von Schottland, England und Wales bestehen zum Teil daraus. Bitte geh zurück, gib den Namen ohne dieses Zeichen ein und speichere die Deutung noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>Referral</name>

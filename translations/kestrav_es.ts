@@ -762,6 +762,14 @@
         <source>Please Check The File.</source>
         <translation>Por favor, revisa el archivo.</translation>
     </message>
+    <message>
+        <source>The reading was not saved: the name is too long for a reading file. Please go back, type a shorter name, and save the reading again.</source>
+        <translation>La lectura no se ha guardado: el nombre es demasiado largo para un archivo de lectura. Vuelve atrás, escribe un nombre más corto y guarda la lectura de nuevo.</translation>
+    </message>
+    <message>
+        <source>The reading was not saved: the name holds a character that a reading file cannot keep (%1). Such characters are rare; the flag emoji of Scotland, England and Wales are made with some of them. Please go back, type the name without that character, and save the reading again.</source>
+        <translation>La lectura no se ha guardado: el nombre contiene un carácter que un archivo de lectura no puede conservar (%1). Estos caracteres son poco frecuentes; los emojis de las banderas de Escocia, Inglaterra y Gales usan algunos de ellos. Vuelve atrás, escribe el nombre sin ese carácter y guarda la lectura de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Referral</name>

@@ -13,9 +13,7 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
-    void shipped() {
-        QCOMPARE(ShippedLanguages(), QStringList({"de", "en", "es"}));
-    }
+    void shipped() { QCOMPARE(ShippedLanguages(), QStringList({"de", "en", "es"})); }
 
     void choose_data() {
         QTest::addColumn<QStringList>("wanted");
@@ -60,11 +58,13 @@ private slots:
         if (expected == QLatin1String("de")) {
             QCOMPARE(yes, QStringLiteral("&Ja"));
             QCOMPARE(no, QStringLiteral("&Nein"));
-            QCOMPARE(QCoreApplication::translate("frmMain", proceed), QStringLiteral("PLACEHOLDER_DE"));
+            QCOMPARE(QCoreApplication::translate("frmMain", proceed),
+                     QStringLiteral("&Finanzastrologische Deutung erstellen"));
         } else if (expected == QLatin1String("es")) {
             QCOMPARE(yes, QStringLiteral("&Sí"));
             QCOMPARE(no, QStringLiteral("&No"));
-            QCOMPARE(QCoreApplication::translate("frmMain", proceed), QStringLiteral("PLACEHOLDER_ES"));
+            QCOMPARE(QCoreApplication::translate("frmMain", proceed),
+                     QStringLiteral("&Obtener mi lectura de astrología financiera"));
         } else {
             QCOMPARE(QCoreApplication::translate("frmMain", proceed), QString::fromLatin1(proceed));
             QCOMPARE(yes, QStringLiteral("&Yes"));

@@ -323,6 +323,13 @@ private slots:
             desktop.failWrites = true;
             desktop.fileNames << folder.filePath(QStringLiteral("ada.zod"));
             report.cmdSave_Click();
+            // Names a reading file cannot keep whole: one with a character it cannot hold, one too long.
+            for (const QString& name : {QStringLiteral("Ada \U000E0067"), QString(16384, QChar(0xFC))}) {
+                Reading unkept = reading;
+                unkept.Name = name.toStdString();
+                frmSave refused(unkept, desktop);
+                refused.cmdSave_Click();
+            }
         }
         {
             frmExitScreen screen(desktop, [] { return 0.0; });
@@ -374,7 +381,7 @@ private slots:
         for (const FakeDesktop::Message& m : desktop.messages)
             texts << m.text;
         // Every message met, each once: a missing one would leave its path untried.
-        QCOMPARE(desktop.messages.size(), 13);
+        QCOMPARE(desktop.messages.size(), 15);
         QCOMPARE(desktop.dialogs.size(), 2);
         const QStringList faults = faultsOf(messagesOf(desktop));
         QVERIFY2(faults.isEmpty(),
