@@ -1,7 +1,9 @@
 // Prints a full report on the default printer exactly as the Print button does, and writes the same
-// document with the same page layout to a local PDF, so the caller can compare the two.
+// document with the same page layout to a local PDF, so the caller can compare the two. It speaks the
+// language the program would, from its environment.
 #include "core/Reading.h"
 #include "core/Signs.h"
+#include "shell/Languages.h"
 #include "shell/QtDesktop.h"
 #include "windows/frmSave.h"
 
@@ -15,6 +17,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallSystemLanguage();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <local-pdf>\n", argv[0]);
         return 2;
