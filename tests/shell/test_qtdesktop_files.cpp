@@ -279,7 +279,7 @@ private slots:
         window.show();
         SaveReading(ada(), desktop, &window);
         QVERIFY2(driver.missed().isEmpty(), qPrintable(QStringLiteral("no ") + driver.missed()));
-        QVERIFY(driver.finished());
+        QVERIFY2(driver.finished(), qPrintable(QStringLiteral("no ") + driver.waitingFor()));
 
         QCOMPARE(dialogSeen.title, QStringLiteral("Save Your Zodiac Signs Result ...."));
         QCOMPARE(dialogSeen.filters, QStringList{QStringLiteral("Rich Text Format (*.zod)")});
@@ -410,7 +410,7 @@ private slots:
         window.show();
         const std::optional<StoredInput> read = OpenReading(desktop, &window);
         QVERIFY2(driver.missed().isEmpty(), qPrintable(QStringLiteral("no ") + driver.missed()));
-        QVERIFY(driver.finished());
+        QVERIFY2(driver.finished(), qPrintable(QStringLiteral("no ") + driver.waitingFor()));
 
         QCOMPARE(dialogSeen.title, QStringLiteral("Select the source file"));
         QCOMPARE(dialogSeen.filters, QStringList{QStringLiteral("Kestrav Free Zodiac Signs (*.zod)")});

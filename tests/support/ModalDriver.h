@@ -44,6 +44,8 @@ public:
     bool finished() const { return steps_.isEmpty() && pending_ == 0; }
     // Empty while every window came; else the window that never did (every modal window then closed).
     QString missed() const { return missed_; }
+    // The window the next step still waits for, or empty.
+    QString waitingFor() const { return steps_.isEmpty() ? QString() : steps_.first().what; }
 
 private:
     struct Step {
