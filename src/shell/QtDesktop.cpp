@@ -115,7 +115,8 @@ void QtDesktop::clearClipboard() {
         return;
     // Wayland compositors keep a copy of the last text copied and offer it again as soon as the
     // clipboard is empty (weston even ignores a request to empty it); there an offer of nothing takes
-    // its place, made once and kept until something else is copied.
+    // its place. It is made only over something to paste: Qt 6.4 keeps no offer it cannot hand on
+    // (a compositor without a seat), and the mouse empties the clipboard at every move.
     const bool offerNothing = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     // On X11 selecting text with the mouse puts it in the primary selection, which a middle click
     // pastes: that is emptied too.
@@ -126,10 +127,8 @@ void QtDesktop::clearClipboard() {
             clipboard->clear(mode);
             continue;
         }
-        const bool ours =
-            mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
         const QMimeData* held = clipboard->mimeData(mode);
-        if (!ours || !held || !held->formats().isEmpty())
+        if (held && !held->formats().isEmpty())
             clipboard->setMimeData(new QMimeData, mode);
     }
 }
