@@ -59,6 +59,9 @@ private:
             poll_.stop();
             return;
         }
+        // One step at a time: the next one waits until this one has acted.
+        if (pending_ > 0)
+            return;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible() && steps_.first().match(modal)) {
             const Step step = steps_.takeFirst();
@@ -67,7 +70,8 @@ private:
             // dialog's replace question) must not hold up this one, which answers that window too.
             QPointer<QWidget> target(modal);
             ++pending_;
-            QTimer::singleShot(0, [this, step, target] {
+            // Tied to the poll timer, so that an action still due when the driver goes is dropped with it.
+            QTimer::singleShot(0, &poll_, [this, step, target] {
                 --pending_;
                 if (target)
                     step.act(target);
