@@ -132,6 +132,9 @@ void TestModRTB::linksLookLikeLinks() {
 // the plain words before it there is none.
 void TestModRTB::linksAreDrawnBlueAndUnderlined() {
     View view;
+    // Wide enough for a credit line whatever font stands in, so that each address lies on one line.
+    view.edit.resize(1200, 400);
+    QCoreApplication::processEvents();
     const QImage shot = view.edit.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = shot.devicePixelRatio();
     // Rows of [left, right) under the text between the two positions where most pixels are blue.
@@ -142,6 +145,8 @@ void TestModRTB::linksAreDrawnBlueAndUnderlined() {
         end.setPosition(to);
         const QRect a = view.edit.cursorRect(start);
         const QRect b = view.edit.cursorRect(end);
+        if (a.top() != b.top())
+            return -1; // not on one line
         const int left = qRound((a.left() + 2) * ratio);
         const int right = qRound((b.left() - 1) * ratio);
         int rows = 0;
