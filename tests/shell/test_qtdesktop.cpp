@@ -203,12 +203,16 @@ private slots:
                 QTest::keyClick(box, Qt::Key_Escape);
             else if (press == QLatin1String("close"))
                 box->close();
-            else
+            else {
                 for (QAbstractButton* button : box->buttons())
-                    if (button->text() == press) {
+                    if (button->text() == press && pressed.isEmpty()) {
                         pressed = button->text();
                         QTest::mouseClick(button, Qt::LeftButton);
                     }
+                // No such button: the box goes all the same, and the test says so.
+                if (pressed.isEmpty())
+                    QTest::keyClick(box, Qt::Key_Escape);
+            }
         });
         driver.start();
         QtDesktop desktop;
@@ -236,7 +240,10 @@ private slots:
         ModalDriver driver;
         driver.on<QMessageBox>(QStringLiteral("the message box"), [&](QMessageBox* box) {
             caption = box->windowTitle();
-            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                QTest::mouseClick(no, Qt::LeftButton);
+            else
+                box->done(QMessageBox::Cancel);
         });
         driver.start();
         QtDesktop desktop;

@@ -109,6 +109,14 @@ void pressCancel(QFileDialog* dialog) {
     QTest::keyClick(dialog, Qt::Key_Escape);
 }
 
+// Clicks the box's standard button `which`; a box without it is closed, so the test goes on and fails.
+void pressButton(QMessageBox* box, QMessageBox::StandardButton which) {
+    if (QAbstractButton* button = box->button(which))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        box->done(QMessageBox::Cancel);
+}
+
 Reading ada() {
     Reading reading;
     reading.Name = "Ada";
@@ -261,9 +269,7 @@ private slots:
             driver.on<QMessageBox>(QStringLiteral("the replace question"), [&](QMessageBox* box) {
                 questionAsked = true;
                 questionSeen = seeQuestion(box);
-                QTest::mouseClick(
-                    box->button(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No),
-                    Qt::LeftButton);
+                pressButton(box, answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No);
             });
             if (answer == QLatin1String("No"))
                 // No: back in the dialog, which still waits for a name; the user gives up.
@@ -402,7 +408,7 @@ private slots:
         if (!message.isEmpty())
             driver.on<QMessageBox>(QStringLiteral("the program's message"), [&](QMessageBox* box) {
                 messageSeen = seeQuestion(box);
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                pressButton(box, QMessageBox::Ok);
             });
         driver.start();
         QtDesktop desktop;
