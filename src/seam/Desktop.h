@@ -38,6 +38,7 @@ public:
     // Returns false and a readable reason on failure.
     virtual bool writeFile(const QString& path, const QByteArray& bytes, QString* error) = 0;
 
+    // Leaves nothing to paste: the clipboard and, where the system has one, the primary selection.
     virtual void clearClipboard() = 0;
 
     // Prints on the default printer without a dialog; false when there is none or printing failed.

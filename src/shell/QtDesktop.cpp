@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -109,8 +110,27 @@ bool QtDesktop::writeFile(const QString& path, const QByteArray& bytes, QString*
 }
 
 void QtDesktop::clearClipboard() {
-    if (auto* clipboard = QGuiApplication::clipboard())
-        clipboard->clear();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    // Wayland compositors keep a copy of the last text copied and offer it again as soon as the
+    // clipboard is empty (weston even ignores a request to empty it); there an offer of nothing takes
+    // its place. It is made only over something to paste: Qt 6.4 keeps no offer it cannot hand on
+    // (a compositor without a seat), and the mouse empties the clipboard at every move.
+    const bool offerNothing = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // On X11 selecting text with the mouse puts it in the primary selection, which a middle click
+    // pastes: that is emptied too.
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            continue;
+        if (!offerNothing) {
+            clipboard->clear(mode);
+            continue;
+        }
+        const QMimeData* held = clipboard->mimeData(mode);
+        if (held && !held->formats().isEmpty())
+            clipboard->setMimeData(new QMimeData, mode);
+    }
 }
 
 bool QtDesktop::printDocument(const QTextDocument& document) {

@@ -257,6 +257,41 @@ click_text() {
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
 }
 
+# select_text TEXT FIRST LAST: selects characters FIRST to LAST (from 0) of the first place TEXT stands
+# in a shown text of the program, by dragging the mouse over them with the left button down.
+select_text() {
+    local from to x1 y1 w1 h1 x2 y2 w2 h2
+    from=$("$E2E_PYTHON" "$E2E_DIR/a11y.py" charat "$APP_PID" "$1" "$2" 2>/dev/null) || return 1
+    to=$("$E2E_PYTHON" "$E2E_DIR/a11y.py" charat "$APP_PID" "$1" "$3" 2>/dev/null) || return 1
+    IFS=, read -r x1 y1 w1 h1 <<<"$from"
+    IFS=, read -r x2 y2 w2 h2 <<<"$to"
+    xdotool mousemove --sync $((x1 + 1)) $((y1 + h1 / 2)) mousedown 1 \
+        mousemove --sync $(((x1 + x2) / 2)) $((y1 + h1 / 2)) mousemove --sync $((x2 + w2 - 1)) $((y2 + h2 / 2)) mouseup 1
+}
+
+# pasted SELECTION: what another program pastes from SELECTION ("clipboard", or "primary", which a
+# middle click pastes), as xclip reads it, into $WORK/pasted. Code 1 when there is nothing to paste, 2
+# when xclip could not ask the X server (its words in $WORK/pasted.err).
+pasted() {
+    if xclip -o -selection "$1" >"$WORK/pasted" 2>"$WORK/pasted.err"; then
+        return 0
+    fi
+    # No owner, or an owner with no text to give.
+    grep -q "not available" "$WORK/pasted.err" && return 1
+    return 2
+}
+# pastes SELECTION TEXT: a paste from SELECTION gives exactly TEXT.
+pastes() { pasted "$1" && [ "$(cat "$WORK/pasted")" = "$2" ]; }
+# nothing_to_paste SELECTION...: there is nothing to paste from any of them.
+nothing_to_paste() {
+    local selection status
+    for selection in "$@"; do
+        status=0
+        pasted "$selection" || status=$?
+        [ "$status" -eq 1 ] || return 1
+    done
+}
+
 # leave_by_exit_button: the exit screen's Exit ends the program with code 0.
 leave_by_exit_button() {
     wait_until 20 "the exit screen" exit_screen

@@ -14,6 +14,55 @@ wayland_start() {
     log "weston on $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ready"
 }
 
+# wayland_seat_start NAME BUILD_DIR: the same session, on weston with a seat. weston runs as a window
+# on a private X server (its X11 backend) and takes its keyboard and pointer from there: keys sent with
+# `wx key` on that server reach the focused Wayland window, and the seat carries the clipboard that the
+# headless backend lacks. The program still sees only the compositor.
+wayland_seat_start() {
+    e2e_session "$1" "$2" start_weston_with_seat shooter
+    log "weston with a seat on $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY (its X server $WESTON_X_DISPLAY) ready"
+}
+start_weston_with_seat() {
+    unset QT_IM_MODULE
+    need_programs weston weston-screenshooter xdotool
+    wayland_plugin >/dev/null || not_installed " Qt's Wayland platform plugin (qt6-wayland)"
+    start_xvfb
+    WESTON_X_DISPLAY=$DISPLAY
+    export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="kestrav-$E2E_NAME"
+    start_process weston "socket with a first frame to take a screenshot of" 20 "$WORK/weston.log" weston_ready \
+        run_weston_with_seat
+    unset DISPLAY
+    # The pointer waits on the compositor's panel, where no window of the program is placed, so that no
+    # move of it reaches the program unasked; the keyboard follows it into weston's window.
+    wx mousemove --sync 1 1
+}
+run_weston_with_seat() {
+    rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
+    exec weston --backend=x11-backend.so --use-pixman --debug --no-config --idle-time=0 \
+        --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY"
+}
+# wx ARGS...: xdotool on the X server weston takes its input from.
+wx() { DISPLAY=$WESTON_X_DISPLAY xdotool "$@"; }
+
+# wl_pasted: what another Wayland program pastes from the clipboard, as wl-paste reads it, into
+# $WORK/pasted. Code 1 when there is nothing to paste (no selection, or none with text), 2 when wl-paste
+# could not ask the compositor (its words in $WORK/pasted.err). wl-paste takes the keyboard focus while
+# it reads, as a Wayland client must to see the clipboard.
+wl_pasted() {
+    if wl-paste --no-newline >"$WORK/pasted" 2>"$WORK/pasted.err"; then
+        return 0
+    fi
+    grep -q -e "No selection" -e "No suitable type of content" "$WORK/pasted.err" && return 1
+    return 2
+}
+# wl_pastes_start TEXT: a paste from the clipboard begins with TEXT.
+wl_pastes_start() { wl_pasted && [ "$(head -c ${#1} "$WORK/pasted")" = "$1" ]; }
+wl_nothing_to_paste() {
+    local status=0
+    wl_pasted || status=$?
+    [ "$status" -eq 1 ]
+}
+
 # weston on its headless backend; WAYLAND_DISPLAY names it, and nothing may fall back to X: without
 # DISPLAY a program that cannot use Wayland fails to start.
 start_weston() {
