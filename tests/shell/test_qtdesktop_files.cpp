@@ -144,11 +144,17 @@ class TestQtDesktopFiles : public QObject {
 
     QTemporaryDir dir_;
     std::unique_ptr<QTranslator> qt_;
+    std::unique_ptr<QTranslator> ours_;
 
-    // Qt's own texts in `language` ("en" is the source, no catalog), as the program installs them.
+    // The program's texts and Qt's own in `language` ("en" is the source, no catalog), as the program
+    // installs them.
     bool speak(const QString& language) {
         if (language == QLatin1String("en"))
             return true;
+        ours_ = std::make_unique<QTranslator>();
+        if (!ours_->load(QStringLiteral("kestrav_") + language, QStringLiteral(":/i18n")))
+            return false;
+        QCoreApplication::installTranslator(ours_.get());
         qt_ = std::make_unique<QTranslator>();
         if (!qt_->load(QStringLiteral("qtbase_") + language, QStringLiteral("/usr/share/qt6/translations")))
             return false;
@@ -160,9 +166,12 @@ private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
 
     void cleanup() {
-        if (qt_)
-            QCoreApplication::removeTranslator(qt_.get());
+        for (auto* translator : {qt_.get(), ours_.get()}) {
+            if (translator)
+                QCoreApplication::removeTranslator(translator);
+        }
         qt_.reset();
+        ours_.reset();
         for (const QString& name :
              QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFileInfo info(dir_.filePath(name));
@@ -183,61 +192,73 @@ private slots:
         QTest::addColumn<QString>("question"); // the replace question's text
         QTest::addColumn<QStringList>("yesNo");
         QTest::addColumn<QString>("acceptText");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
 
         const QString en = QStringLiteral("ada.zod already exists.\nDo you want to replace it?");
         const QStringList enYesNo{"&Yes", "&No"};
+        const QString enTitle = QStringLiteral("Save Your Zodiac Signs Result ....");
+        const QString enFilter = QStringLiteral("Rich Text Format (*.zod)");
         QTest::newRow("a new file") << "en"
                                     << "ada.zod"
                                     << ""
                                     << ""
-                                    << "ada.zod" << en << enYesNo << "&Save";
-        QTest::newRow("a name without .zod gets .zod") << "en"
-                                                       << "ada"
-                                                       << ""
-                                                       << ""
-                                                       << "ada.zod" << en << enYesNo << "&Save";
-        QTest::newRow("an existing file, No keeps it") << "en"
-                                                       << "ada.zod"
-                                                       << "ada.zod"
-                                                       << "No"
-                                                       << "" << en << enYesNo << "&Save";
-        QTest::newRow("an existing file, Yes replaces it") << "en"
-                                                           << "ada.zod"
-                                                           << "ada.zod"
-                                                           << "Yes"
-                                                           << "ada.zod" << en << enYesNo << "&Save";
-        QTest::newRow("an existing file typed without .zod, No keeps it") << "en"
-                                                                          << "ada"
-                                                                          << "ada.zod"
-                                                                          << "No"
-                                                                          << "" << en << enYesNo << "&Save";
+                                    << "ada.zod" << en << enYesNo << "&Save" << enTitle << enFilter;
+        QTest::newRow("a name without .zod gets .zod")
+            << "en"
+            << "ada"
+            << ""
+            << ""
+            << "ada.zod" << en << enYesNo << "&Save" << enTitle << enFilter;
+        QTest::newRow("an existing file, No keeps it")
+            << "en"
+            << "ada.zod"
+            << "ada.zod"
+            << "No"
+            << "" << en << enYesNo << "&Save" << enTitle << enFilter;
+        QTest::newRow("an existing file, Yes replaces it")
+            << "en"
+            << "ada.zod"
+            << "ada.zod"
+            << "Yes"
+            << "ada.zod" << en << enYesNo << "&Save" << enTitle << enFilter;
+        QTest::newRow("an existing file typed without .zod, No keeps it")
+            << "en"
+            << "ada"
+            << "ada.zod"
+            << "No"
+            << "" << en << enYesNo << "&Save" << enTitle << enFilter;
         QTest::newRow("an existing file typed without .zod, Yes replaces it")
             << "en"
             << "ada"
             << "ada.zod"
             << "Yes"
-            << "ada.zod" << en << enYesNo << "&Save";
+            << "ada.zod" << en << enYesNo << "&Save" << enTitle << enFilter;
         // A file that only looks like a reading's name without .zod is not the one replaced.
-        QTest::newRow("a file named without .zod is left alone") << "en"
-                                                                 << "ada"
-                                                                 << "ada"
-                                                                 << ""
-                                                                 << "ada.zod" << en << enYesNo << "&Save";
+        QTest::newRow("a file named without .zod is left alone")
+            << "en"
+            << "ada"
+            << "ada"
+            << ""
+            << "ada.zod" << en << enYesNo << "&Save" << enTitle << enFilter;
 
         const QString de =
             QStringLiteral("Die Datei ada.zod existiert bereits.\nSoll sie überschrieben werden?");
         const QStringList deYesNo{"&Ja", "&Nein"};
-        QTest::newRow("German: an existing file, No keeps it") << "de"
-                                                               << "ada.zod"
-                                                               << "ada.zod"
-                                                               << "No"
-                                                               << "" << de << deYesNo << "S&peichern";
+        const QString deTitle = QStringLiteral("Dein Sternzeichen-Ergebnis speichern …");
+        const QString deFilter = QStringLiteral("Rich-Text-Format (*.zod)");
+        QTest::newRow("German: an existing file, No keeps it")
+            << "de"
+            << "ada.zod"
+            << "ada.zod"
+            << "No"
+            << "" << de << deYesNo << "S&peichern" << deTitle << deFilter;
         QTest::newRow("German: an existing file, Yes replaces it")
             << "de"
             << "ada"
             << "ada.zod"
             << "Yes"
-            << "ada.zod" << de << deYesNo << "S&peichern";
+            << "ada.zod" << de << deYesNo << "S&peichern" << deTitle << deFilter;
     }
 
     // Save in the report window: the dialog as given, and the question before an existing file is replaced.
@@ -250,6 +271,8 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QStringList, yesNo);
         QFETCH(QString, acceptText);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
         if (!speak(language))
             QSKIP("Qt's own catalog for this language is not installed (qt6-translations-l10n)");
         if (!existing.isEmpty())
@@ -287,8 +310,8 @@ private slots:
         QVERIFY2(driver.missed().isEmpty(), qPrintable(QStringLiteral("no ") + driver.missed()));
         QVERIFY2(driver.finished(), qPrintable(QStringLiteral("no ") + driver.waitingFor()));
 
-        QCOMPARE(dialogSeen.title, QStringLiteral("Save Your Zodiac Signs Result ...."));
-        QCOMPARE(dialogSeen.filters, QStringList{QStringLiteral("Rich Text Format (*.zod)")});
+        QCOMPARE(dialogSeen.title, title);
+        QCOMPARE(dialogSeen.filters, QStringList{filter});
         QCOMPARE(dialogSeen.suffix, QStringLiteral("zod"));
         QCOMPARE(dialogSeen.acceptMode, int(QFileDialog::AcceptSave));
         QVERIFY(dialogSeen.confirmsOverwrite);
@@ -296,7 +319,7 @@ private slots:
 
         QCOMPARE(questionAsked, !answer.isEmpty());
         if (questionAsked) {
-            QCOMPARE(questionSeen.caption, QStringLiteral("Save Your Zodiac Signs Result ...."));
+            QCOMPARE(questionSeen.caption, title);
             QCOMPARE(questionSeen.text, question);
             QCOMPARE(questionSeen.icon, int(QMessageBox::Warning));
             QCOMPARE(questionSeen.buttons, int(QMessageBox::Yes | QMessageBox::No));
@@ -340,25 +363,33 @@ private slots:
         QTest::addColumn<QString>("message");     // what the program says then, or empty
         QTest::addColumn<QStringList>("reading"); // what is read, or empty when nothing is
         QTest::addColumn<QString>("acceptText");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
 
         const QStringList adaRead{"Ada", "June", "5", "1990"};
+        const QString enTitle = QStringLiteral("Select the source file");
+        const QString enFilter = QStringLiteral("Kestrav Free Zodiac Signs (*.zod)");
+        const QString deTitle = QStringLiteral("Quelldatei auswählen");
+        const QString deFilter = QStringLiteral("Kestrav-Sternzeichendateien (*.zod)");
         QTest::newRow("a reading file")
-            << "en" << QStringList{"saved.zod"} << true << "" << adaRead << "&Open";
+            << "en" << QStringList{"saved.zod"} << true << "" << adaRead << "&Open" << enTitle << enFilter;
         QTest::newRow("a name without .zod gets .zod")
-            << "en" << QStringList{"saved"} << true << "" << adaRead << "&Open";
+            << "en" << QStringList{"saved"} << true << "" << adaRead << "&Open" << enTitle << enFilter;
         // The folder is opened, as a double click would; the reading inside it is then chosen.
         QTest::newRow("a folder is opened, not read")
             << "en" << QStringList{"inner", "kept.zod"} << true << ""
-            << QStringList{"Ana", "March", "7", "1980"} << "&Open";
-        QTest::newRow("a file of another kind") << "en" << QStringList{"notes.txt"} << true
-                                                << "Please Check The File." << QStringList() << "&Open";
+            << QStringList{"Ana", "March", "7", "1980"} << "&Open" << enTitle << enFilter;
+        QTest::newRow("a file of another kind")
+            << "en" << QStringList{"notes.txt"} << true << "Please Check The File." << QStringList()
+            << "&Open" << enTitle << enFilter;
         // Only an existing file is taken: the dialog stays, and the user gives up.
-        QTest::newRow("a file that is not there")
-            << "en" << QStringList{"missing.zod"} << false << "" << QStringList() << "&Open";
+        QTest::newRow("a file that is not there") << "en" << QStringList{"missing.zod"} << false << ""
+                                                  << QStringList() << "&Open" << enTitle << enFilter;
         QTest::newRow("German: a reading file")
-            << "de" << QStringList{"saved.zod"} << true << "" << adaRead << "&Öffnen";
+            << "de" << QStringList{"saved.zod"} << true << "" << adaRead << "&Öffnen" << deTitle << deFilter;
         QTest::newRow("German: a file that is not there")
-            << "de" << QStringList{"missing.zod"} << false << "" << QStringList() << "&Öffnen";
+            << "de" << QStringList{"missing.zod"} << false << "" << QStringList() << "&Öffnen" << deTitle
+            << deFilter;
     }
 
     // Open in the birth-details window: the dialog as given; what it does with each kind of name.
@@ -369,6 +400,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QStringList, reading);
         QFETCH(QString, acceptText);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
         if (!speak(language))
             QSKIP("Qt's own catalog for this language is not installed (qt6-translations-l10n)");
         write(dir_.filePath(QStringLiteral("saved.zod")), kSaved);
@@ -418,8 +451,8 @@ private slots:
         QVERIFY2(driver.missed().isEmpty(), qPrintable(QStringLiteral("no ") + driver.missed()));
         QVERIFY2(driver.finished(), qPrintable(QStringLiteral("no ") + driver.waitingFor()));
 
-        QCOMPARE(dialogSeen.title, QStringLiteral("Select the source file"));
-        QCOMPARE(dialogSeen.filters, QStringList{QStringLiteral("Kestrav Free Zodiac Signs (*.zod)")});
+        QCOMPARE(dialogSeen.title, title);
+        QCOMPARE(dialogSeen.filters, QStringList{filter});
         QCOMPARE(dialogSeen.suffix, QStringLiteral("zod"));
         QCOMPARE(dialogSeen.acceptMode, int(QFileDialog::AcceptOpen));
         QCOMPARE(dialogSeen.fileMode, int(QFileDialog::ExistingFile));
