@@ -421,6 +421,11 @@ bool frmFinancialResult::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
+            // The box hands a text selected with the mouse to the primary selection as it takes the
+            // release, after this: emptied once more then, or a drag let go outside the box stays there.
+            QMetaObject::invokeMethod(
+                this, [this] { desktop_.clearClipboard(); }, Qt::QueuedConnection);
+            [[fallthrough]];
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             desktop_.clearClipboard();

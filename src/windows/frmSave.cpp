@@ -174,6 +174,11 @@ bool frmSave::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
+            // The view hands a text selected with the mouse to the primary selection as it takes the
+            // release, after this: emptied once more then, or a drag let go outside the view stays there.
+            QMetaObject::invokeMethod(
+                this, [this] { d->desktop.clearClipboard(); }, Qt::QueuedConnection);
+            [[fallthrough]];
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             // Generated reading text is not for copying elsewhere.

@@ -269,6 +269,16 @@ select_text() {
         mousemove --sync $(((x1 + x2) / 2)) $((y1 + h1 / 2)) mousemove --sync $((x2 + w2 - 1)) $((y2 + h2 / 2)) mouseup 1
 }
 
+# select_text_out TEXT FIRST: drags from character FIRST of TEXT down and out of the window it stands in,
+# and lets go there.
+select_text_out() {
+    local from x y w h
+    from=$("$E2E_PYTHON" "$E2E_DIR/a11y.py" charat "$APP_PID" "$1" "$2" 2>/dev/null) || return 1
+    IFS=, read -r x y w h <<<"$from"
+    xdotool mousemove --sync $((x + 1)) $((y + h / 2)) mousedown 1 mousemove --sync $((x + 40)) $((y + 200)) \
+        mousemove --sync $((x + 60)) $((y + 2000)) mouseup 1
+}
+
 # pasted SELECTION: what another program pastes from SELECTION ("clipboard", or "primary", which a
 # middle click pastes), as xclip reads it, into $WORK/pasted. Code 1 when there is nothing to paste, 2
 # when xclip could not ask the X server (its words in $WORK/pasted.err).

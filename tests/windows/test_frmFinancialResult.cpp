@@ -150,17 +150,20 @@ private slots:
         QCOMPARE(f.desktop.clipboardClears, 1);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(f.desktop.clipboardClears, 2);
+        // And once more once the box has taken the release, which puts a mouse selection in the primary one.
+        QTRY_VERIFY(f.desktop.clipboardClears >= 3);
+        f.desktop.clipboardClears = 0;
         QMouseEvent move(QEvent::MouseMove, QPointF(20, 12), viewport->mapToGlobal(QPointF(20, 12)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         QApplication::sendEvent(viewport, &move);
-        QCOMPARE(f.desktop.clipboardClears, 4);
+        QCOMPARE(f.desktop.clipboardClears, 2);
 
         // Nothing else of the window does it.
         QTest::mouseClick(f.child<QLabel>("lblLabel_0"), Qt::LeftButton);
         f.child<QTabBar>("TS")->setCurrentIndex(0);
         QTest::mouseClick(f.child<QLineEdit>("txtElement"), Qt::LeftButton);
-        QCOMPARE(f.desktop.clipboardClears, 4);
+        QCOMPARE(f.desktop.clipboardClears, 2);
     }
 
     void slotTwelveNeverShown() {
