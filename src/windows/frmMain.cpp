@@ -169,10 +169,9 @@ void frmMain::createDetails() {
     look::useStandardColours(txtName);
     txtName->setGeometry(look::rect(1170, 405, 3585, 345));
     Label1->setBuddy(txtName);
-    // A caption longer than the room before its box (Spanish "Nombre") moves left to end clear of it.
-    const int clear = txtName->x() - look::px(90);
-    if (Label1->geometry().right() >= clear)
-        Label1->move(std::max(0, clear - Label1->width()), Label1->y());
+    // A caption that would run under its box (Spanish "Nombre") moves left to end clear of it.
+    if (Label1->geometry().right() >= txtName->x())
+        Label1->move(std::max(0, txtName->x() - look::px(90) - Label1->width()), Label1->y());
 
     cboMonth =
         pickList(QStringLiteral("cboMonth"), tr("Birth month"), look::rect(1170, 855, 1455, 330), fraDetails);

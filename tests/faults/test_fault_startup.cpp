@@ -28,11 +28,6 @@ QString SettingsPath() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, kProgram, kProgram).fileName();
 }
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -126,15 +121,17 @@ private slots:
             QVERIFY(WriteFile(path, QByteArray()));
             break;
         }
-        const QByteArray before = Contents(path);
 
         FakeDesktop desktop;
         CheckForUpdateReminder(desktop);
         QVERIFY(desktop.messages.isEmpty());
         QVERIFY(desktop.openedUrls.isEmpty());
         if (fault == SettingsFault::UnparseableDate) {
-            // A date that cannot be read is replaced by today's, so that the reminder never stops for good.
-            QVERIFY(Contents(path) != before);
+            // A date that cannot be read is replaced by today's, so that the reminder never stops for good
+            // (read back through the store: on Windows it is the registry).
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kProgram, kProgram);
+            QVERIFY(settings.value(QStringLiteral("Settings/") + Scrambled("Duration")).toString() !=
+                    Scrambled("31/31/31 x"));
         }
 
         // The whole start-up goes on to the birth-details window.
