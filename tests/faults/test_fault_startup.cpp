@@ -65,6 +65,11 @@ private slots:
     }
 
     void init() {
+        // On Windows the store is the registry, which no file below holds.
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kProgram, kProgram);
+            settings.clear();
+        }
         const QString path = SettingsPath();
         QFileInfo info(path);
         // Undo whatever the last case did to the settings place.
