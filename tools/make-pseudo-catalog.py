@@ -10,41 +10,19 @@ letter, doubled "&&", and file patterns ("(*.zod)", which must end a file filter
 a text starts or ends with stay outside the brackets. The padding stands apart from the text, so that an
 address at the text's end (a placeholder) ends where it ends.
 """
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from catalog_text import set_text, text_of  # noqa: E402
 
 ACCENTS = dict(zip("abcdeghiklnorstuwyzABCDEGHIKLNORSTUWYZ",
                    "àƀçðéĝĥîķļñôŕšţûŵýžÀßÇÐÉĜĤÎĶĻÑÔŔŠŢÛŴÝŽ"))
 # Kept whole: placeholders, an access key and its letter, a doubled ampersand, a file pattern.
 KEEP = re.compile(r"%[1-9]|&&|&.|\*\.\w+")
 
-
-def text_of(element):
-    """The whole text of a catalog element: Qt writes control characters as <byte value="xd"/>."""
-    if element is None:
-        return ""
-    out = [element.text or ""]
-    for child in element:
-        if child.tag == "byte":
-            value = child.get("value", "")
-            out.append(chr(int(value[1:] if value.startswith("x") else value, 16 if value.startswith("x") else 10)))
-        else:
-            out.append(text_of(child))
-        out.append(child.tail or "")
-    return "".join(out)
-
-
-def set_text(element, text):
-    """Writes text into a catalog element, control characters as Qt writes them (<byte value="xd"/>)."""
-    for child in list(element):
-        element.remove(child)
-    parts = re.split(r"([\x00-\x08\x0b\x0c\x0d\x0e-\x1f])", text)
-    element.text = parts[0]
-    last = None
-    for i in range(1, len(parts), 2):
-        last = ET.SubElement(element, "byte", value="x%x" % ord(parts[i]))
-        last.tail = parts[i + 1]
 
 
 def accented(text):

@@ -19,21 +19,8 @@ import xml.etree.ElementTree as ET
 
 source_dir, lupdate = sys.argv[1], sys.argv[2]
 catalog_dir = os.path.join(source_dir, "translations")
-
-
-def text_of(element):
-    """The whole text of a catalog element: Qt writes control characters as <byte value="xd"/>."""
-    if element is None:
-        return ""
-    out = [element.text or ""]
-    for child in element:
-        if child.tag == "byte":
-            value = child.get("value", "")
-            out.append(chr(int(value[1:] if value.startswith("x") else value, 16 if value.startswith("x") else 10)))
-        else:
-            out.append(text_of(child))
-        out.append(child.tail or "")
-    return "".join(out)
+sys.path.insert(0, os.path.join(source_dir, "tools"))
+from catalog_text import text_of  # noqa: E402
 
 
 def messages(path):
