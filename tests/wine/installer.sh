@@ -65,6 +65,8 @@ plugins/imageformats/qjpeg.dll
 plugins/platforms/qwindows.dll
 plugins/styles/qwindowsvistastyle.dll
 qt.conf
+translations/qtbase_de.qm
+translations/qtbase_es.qm
 uninstall.exe"
 # 1.9 shipped these besides (build-setups.sh).
 OLD_ONLY_FILES="docs/notes.txt
