@@ -359,8 +359,9 @@ next_page() {
 
 # ui_language: the display language Windows gives a program started now, as four hex digits (0409).
 ui_language() {
-    local out
-    out=$(wine_do "$SETUP_PROBE" ui-language 2>"$WORK/probe.err") || fail "the probe did not say the display language: $(cat "$WORK/probe.err")"
+    local out status=0
+    out=$(wine_do "$SETUP_PROBE" ui-language 2>"$WORK/probe.err") || status=$?
+    [ "$status" -eq 0 ] || fail "the probe ended with $status without saying the display language: $out $(cat "$WORK/probe.err")"
     printf '%s\n' "$out" | tr -d '\r'
 }
 # expect_ui_language LANGID NAME: fails unless programs get that display language, so that a Wine that
