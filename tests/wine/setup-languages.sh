@@ -5,7 +5,8 @@
 #     product's name, and Qt's own German and Spanish texts are in the program folder;
 #  3. by hand, while the program runs (a stand-in holds its name), the Choose Users page, the question to
 #     close the program and the Finish page speak German; once it is closed, Retry installs;
-#  4. the uninstaller asks in German too while the program runs, and Cancel ends it with 10;
+#  4. the uninstaller asks in German too while the program runs, and Cancel ends it with 10; a setup
+#     given both /CurrentUser and /AllUsers says why it refuses in German;
 #  5. with Spanish as the display language but the German regional format kept, a silent setup installs
 #     in Spanish (the display language counts, not the format), by hand the Choose Users page is Spanish
 #     and Cancel leaves it, and a silent uninstall removes the program.
@@ -102,6 +103,15 @@ setup_ended 10
 release_program_name
 wine_wait_idle 60
 expect_value "$UNINSTALL_KEY" DisplayVersion 1.10
+
+log "both switches by hand: refused in German"
+SETUP_CAPTION="Installation von $PRODUCT"
+start_setup "$SETUP" /CurrentUser /AllUsers
+wait_until 30 "the refusal of both switches" setup_windows
+expect_shown "Geben Sie entweder /CurrentUser oder /AllUsers an, nicht beides."
+focus wizard_window
+keys Return
+setup_ended 12
 
 log "Spanish as the display language, the regional format still German"
 wine_language de_DE.UTF-8 es_ES.UTF-8
