@@ -22,8 +22,10 @@ windows_packages=(cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-l
                   binutils-mingw-w64-x86-64 wine64 fonts-wine xvfb xauth xz-utils)
 # The setup (NSIS) and the tests of the program and setup under Wine.
 windows_packages+=(nsis imagemagick xdotool openbox x11-utils python3)
+# Tests under Wine in German and Spanish make those locales (localedef) for Wine to take its language from.
+windows_packages+=(locales)
 # Only what runs the Windows build's tests under Wine (the Debian 13 system runs them under its Wine 10).
-wine_packages=(wine64 fonts-wine xvfb xauth imagemagick xdotool openbox x11-utils python3 iproute2)
+wine_packages=(wine64 fonts-wine xvfb xauth imagemagick xdotool openbox x11-utils python3 iproute2 locales)
 # Releases (scripts/release.sh) and the test that builds them twice: the Debian systems they are built in,
 # another day's clock for the second build, and diffoscope (with the tools it reads executables and
 # archives with) to show what differs.

@@ -12,6 +12,10 @@
 ; Command line: /S silent, /CurrentUser or /AllUsers, /D=FOLDER (last, unquoted, as NSIS wants it).
 ; Exit codes: 0 done, 1 cancelled, 2 failed (a file could not be written), 10 the program is running,
 ; 11 all users asked without administrator rights, 12 both /CurrentUser and /AllUsers given.
+;
+; In English, German or Spanish: NSIS takes the user's display language (GetUserDefaultUILanguage) when
+; it starts, silent or not, and so does the uninstaller; English for any other. The script is UTF-8
+; (make-installer.sh tells makensis).
 
 Unicode true
 Target amd64-unicode
@@ -51,6 +55,8 @@ Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 BrandingText "${PRODUCT} ${VERSION}"
 
+; Version information in English only: NSIS orders the language blocks by number, and tools that read
+; the first block would show an English Windows the German text.
 VIProductVersion "${VERSION}.0.0"
 VIFileVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
@@ -76,8 +82,11 @@ Var MachineChoice
 !define MUI_ICON "${STAGE}\setup\program.ico"
 !define MUI_UNICON "${STAGE}\setup\program.ico"
 !define MUI_ABORTWARNING
+; Room for the German and Spanish titles of the Welcome and Finish pages, which run to three lines.
+!define MUI_WELCOMEPAGE_TITLE_3LINES
+!define MUI_FINISHPAGE_TITLE_3LINES
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunProgram)"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 
 !insertmacro MUI_PAGE_WELCOME
@@ -91,7 +100,62 @@ Page custom ModePage ModePageLeave
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
+; The first is the one for a display language the setup has not.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+; Spain's and Latin America's Spanish alike ("carpeta", not "directorio").
+!insertmacro MUI_LANGUAGE "SpanishInternational"
+
+; Our own texts, each in English, German and Spanish.
+LangString ProgramRunning ${LANG_ENGLISH} "${PRODUCT} is running.$\r$\n$\r$\nClose it (every window of it), then click Retry."
+LangString ProgramRunning ${LANG_GERMAN} "${PRODUCT} läuft gerade.$\r$\n$\r$\nSchließen Sie alle Fenster des Programms und klicken Sie dann auf „Wiederholen“."
+LangString ProgramRunning ${LANG_SPANISHINTERNATIONAL} "${PRODUCT} se está ejecutando.$\r$\n$\r$\nCierre todas las ventanas del programa y haga clic en Reintentar."
+
+LangString BothSwitches ${LANG_ENGLISH} "Give either /CurrentUser or /AllUsers, not both."
+LangString BothSwitches ${LANG_GERMAN} "Geben Sie entweder /CurrentUser oder /AllUsers an, nicht beides."
+LangString BothSwitches ${LANG_SPANISHINTERNATIONAL} "Indique /CurrentUser o /AllUsers, pero no ambos."
+
+LangString UsersTitle ${LANG_ENGLISH} "Choose Users"
+LangString UsersTitle ${LANG_GERMAN} "Benutzer auswählen"
+LangString UsersTitle ${LANG_SPANISHINTERNATIONAL} "Elegir usuarios"
+
+LangString UsersSubtitle ${LANG_ENGLISH} "Choose for whom to install ${PRODUCT}."
+LangString UsersSubtitle ${LANG_GERMAN} "Wählen Sie aus, für wen ${PRODUCT} installiert werden soll."
+LangString UsersSubtitle ${LANG_SPANISHINTERNATIONAL} "Elija para quién desea instalar ${PRODUCT}."
+
+LangString UsersFor ${LANG_ENGLISH} "Install ${PRODUCT} for:"
+LangString UsersFor ${LANG_GERMAN} "${PRODUCT} installieren für:"
+LangString UsersFor ${LANG_SPANISHINTERNATIONAL} "Instalar ${PRODUCT} para:"
+
+; In each language the access keys differ from each other and from the wizard's buttons'.
+LangString UsersOnlyMe ${LANG_ENGLISH} "&Only for me (no administrator rights needed)"
+LangString UsersOnlyMe ${LANG_GERMAN} "Nur für &mich (keine Administratorrechte nötig)"
+LangString UsersOnlyMe ${LANG_SPANISHINTERNATIONAL} "Solo para &mí (no requiere permisos de administrador)"
+
+LangString UsersAnyone ${LANG_ENGLISH} "&Anyone who uses this computer (needs administrator rights)"
+LangString UsersAnyone ${LANG_GERMAN} "Für &alle Benutzer dieses Computers (Administratorrechte nötig)"
+LangString UsersAnyone ${LANG_SPANISHINTERNATIONAL} "Para &todos los usuarios del equipo (requiere ser administrador)"
+
+LangString UsersRaise ${LANG_ENGLISH} "For anyone, Windows asks for an administrator's permission and the setup starts again with it."
+LangString UsersRaise ${LANG_GERMAN} "Für alle Benutzer bittet Windows um die Zustimmung eines Administrators, und die Installation beginnt mit dessen Rechten von vorn."
+LangString UsersRaise ${LANG_SPANISHINTERNATIONAL} "Para todos los usuarios, Windows pide el permiso de un administrador y la instalación vuelve a empezar con sus permisos."
+
+LangString OnlyForYou ${LANG_ENGLISH} "Without administrator rights ${PRODUCT} can be installed only for you."
+LangString OnlyForYou ${LANG_GERMAN} "Ohne Administratorrechte kann ${PRODUCT} nur für Sie installiert werden."
+LangString OnlyForYou ${LANG_SPANISHINTERNATIONAL} "Sin permisos de administrador, ${PRODUCT} solo puede instalarse para usted."
+
+LangString RemovalNeedsRights ${LANG_ENGLISH} "${PRODUCT} was installed for all users: removing it needs administrator rights."
+LangString RemovalNeedsRights ${LANG_GERMAN} "${PRODUCT} wurde für alle Benutzer installiert. Zum Entfernen sind Administratorrechte nötig."
+LangString RemovalNeedsRights ${LANG_SPANISHINTERNATIONAL} "${PRODUCT} se instaló para todos los usuarios: para desinstalarlo se necesitan permisos de administrador."
+
+LangString RunProgram ${LANG_ENGLISH} "Start ${PRODUCT}"
+LangString RunProgram ${LANG_GERMAN} "${PRODUCT} starten"
+LangString RunProgram ${LANG_SPANISHINTERNATIONAL} "Iniciar ${PRODUCT}"
+
+; The file type's name, as Explorer shows it.
+LangString ReadingFileType ${LANG_ENGLISH} "${PRODUCT} Reading"
+LangString ReadingFileType ${LANG_GERMAN} "${PRODUCT}-Deutung"
+LangString ReadingFileType ${LANG_SPANISHINTERNATIONAL} "Lectura de ${PRODUCT}"
 
 ; Tells Explorer that file types changed, so the icon of .zod files shows at once.
 !macro NotifyShell
@@ -152,7 +216,7 @@ Page custom ModePage ModePageLeave
       SetErrorLevel ${EXIT_RUNNING}
       Quit
     ${EndIf}
-    ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running.$\r$\n$\r$\nClose it (every window of it), then click Retry." IDCANCEL`
+    ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" IDCANCEL`
       SetErrorLevel ${EXIT_RUNNING}
       Quit
     ${EndIf}
@@ -236,7 +300,7 @@ Function .onInit
 
   ${If} $R1 = 1
   ${AndIf} $R2 = 1
-    MessageBox MB_OK|MB_ICONSTOP "Give either /CurrentUser or /AllUsers, not both." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(BothSwitches)" /SD IDOK
     SetErrorLevel ${EXIT_BAD_SWITCHES}
     Quit
   ${ElseIf} $R1 = 1
@@ -276,14 +340,14 @@ Function .onInit
 FunctionEnd
 
 Function ModePage
-  !insertmacro MUI_HEADER_TEXT "Choose Users" "Choose for whom to install ${PRODUCT}."
+  !insertmacro MUI_HEADER_TEXT "$(UsersTitle)" "$(UsersSubtitle)"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 24u "Install ${PRODUCT} for:"
+  ${NSD_CreateLabel} 0 0 100% 24u "$(UsersFor)"
   Pop $0
-  ${NSD_CreateRadioButton} 10u 28u -10u 12u "&Only for me (no administrator rights needed)"
+  ${NSD_CreateRadioButton} 10u 28u -10u 12u "$(UsersOnlyMe)"
   Pop $UserChoice
-  ${NSD_CreateRadioButton} 10u 44u -10u 12u "&Anyone who uses this computer (needs administrator rights)"
+  ${NSD_CreateRadioButton} 10u 44u -10u 12u "$(UsersAnyone)"
   Pop $MachineChoice
   ${If} $Mode == "machine"
     ${NSD_Check} $MachineChoice
@@ -291,7 +355,7 @@ Function ModePage
     ${NSD_Check} $UserChoice
   ${EndIf}
   ${If} $IsAdmin = 0
-    ${NSD_CreateLabel} 10u 64u -10u 36u "For anyone, Windows asks for an administrator's permission and the setup starts again with it."
+    ${NSD_CreateLabel} 10u 64u -10u 36u "$(UsersRaise)"
     Pop $0
   ${EndIf}
   nsDialogs::Show
@@ -305,7 +369,7 @@ Function ModePageLeave
       ClearErrors
       ExecShell "runas" "$EXEPATH" "/AllUsers"
       ${If} ${Errors}
-        MessageBox MB_OK|MB_ICONEXCLAMATION "Without administrator rights ${PRODUCT} can be installed only for you."
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(OnlyForYou)"
         Abort
       ${EndIf}
       Quit
@@ -347,7 +411,7 @@ Section "Program" SecProgram
   ; Reading files: opened by the program, shown with their own icon.
   WriteRegStr SHCTX "Software\Classes\.zod" "" "${PROGID}"
   WriteRegStr SHCTX "Software\Classes\.zod\OpenWithProgids" "${PROGID}" ""
-  WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "${PRODUCT} Reading"
+  WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "$(ReadingFileType)"
   ; The second icon in the program is the reading file's.
   WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\${EXE},1"
   WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\${EXE}" "%1"'
@@ -387,7 +451,7 @@ Function un.onInit
     ClearErrors
     ExecShell "runas" "$EXEPATH" "_?=$INSTDIR"
     ${If} ${Errors}
-      MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} was installed for all users: removing it needs administrator rights."
+      MessageBox MB_OK|MB_ICONSTOP "$(RemovalNeedsRights)"
       SetErrorLevel ${EXIT_NOT_ADMIN}
     ${EndIf}
     Quit

@@ -3,7 +3,8 @@
 # (the same files in one folder, to run from anywhere without installing) from a Windows build of the program.
 # Stages exactly what the program loads: the .exe, the DLLs it imports (followed through the Qt DLLs and
 # plugins), the plugins Qt loads at run time for this program (the Windows platform, the Windows style,
-# JPEG for the sign pictures) and a qt.conf that points Qt at them. The icons are inside the .exe.
+# JPEG for the sign pictures), Qt's own texts (its buttons and dialogs) in each language the program
+# speaks, and a qt.conf that points Qt at them. The icons and the program's own catalogs are inside the .exe.
 # Usage: packaging/windows/make-installer.sh [--version VERSION] [--extra PATH=FILE]... [--quick] BUILD_DIR QT_DIR OUT_DIR
 #   --version  the version the setup installs and names itself by (default: the project's, from CMakeLists.txt)
 #   --extra    ships FILE too, as PATH (relative, with /) in the program folder
@@ -12,6 +13,8 @@
 #   BUILD_DIR  the cross build holding kestrav-financial-astrology.exe
 #   QT_DIR     Qt for Windows (its bin/ holds the Qt and compiler run-time DLLs, plugins/ the plugins)
 #   OUT_DIR    where the setup, the zip and their staging folder go
+# Qt's catalogs come from QT_TRANSLATIONS (default: Debian's, from qt6-translations-l10n, of the same Qt
+# version as the Windows Qt, which has none of its own).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -47,6 +50,9 @@ zip_folder="Kestrav Financial Astrology $version"
 # Loaded by name at run time, so no import table names them: the platform and the style Qt picks on
 # Windows, and the JPEG reader (the sign pictures are JPEG files; the icons are PNG, which Qt reads itself).
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
+# Qt's catalog of each language the program has a catalog of, but English (Qt's own language).
+qt_translations=${QT_TRANSLATIONS:-/usr/share/qt6/translations}
+languages=$(cd "$source_dir/translations" && ls kestrav_*.ts | sed 's/^kestrav_\(.*\)\.ts$/\1/' | grep -v -x en | LC_ALL=C sort)
 
 objdump=x86_64-w64-mingw32-objdump
 strip=x86_64-w64-mingw32-strip
@@ -54,6 +60,20 @@ for tool in makensis "$objdump" "$strip" python3; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/deps.sh windows installs it)" >&2; exit 1; }
 done
 [ -f "$build_dir/$exe" ] || { echo "$0: no $exe in $build_dir" >&2; exit 1; }
+for language in $languages; do
+    [ -f "$qt_translations/qtbase_$language.qm" ] ||
+        { echo "$0: no qtbase_$language.qm in $qt_translations (scripts/deps.sh windows installs qt6-translations-l10n)" >&2; exit 1; }
+done
+# A catalog finds a text by its source words, which change between Qt versions: Debian's must be of the
+# Windows Qt's version.
+if [ -z "${QT_TRANSLATIONS:-}" ] && [ -n "$languages" ]; then
+    windows_qt=$(sed -n 's/^set(PACKAGE_VERSION "\([0-9.]*\)")$/\1/p' "$qt_dir"/lib/cmake/Qt6Core/Qt6CoreConfigVersion*.cmake | head -n 1)
+    debian_qt=$(dpkg-query -W -f='${Version}' qt6-translations-l10n 2>/dev/null | sed 's/^[0-9]*://; s/[-+~].*//')
+    [ -n "$windows_qt" ] && [ "$windows_qt" = "$debian_qt" ] || {
+        echo "$0: Qt's catalogs (qt6-translations-l10n ${debian_qt:-not installed}) are not of the Windows Qt's version (${windows_qt:-unknown}); give QT_TRANSLATIONS" >&2
+        exit 1
+    }
+fi
 
 # The same bytes from the same files, whenever and wherever they are made: every time written into them
 # (the strip tool's PE time stamps, the file times the setup and the zip keep) is SOURCE_DATE_EPOCH, by
@@ -96,14 +116,19 @@ while [ ${#queue[@]} -gt 0 ]; do
     done < <(LC_ALL=C "$objdump" -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r')
 done
 
+for language in $languages; do
+    mkdir -p "$app/translations"
+    cp "$qt_translations/qtbase_$language.qm" "$app/translations/"
+done
+
 for extra in "${extras[@]}"; do
     mkdir -p "$(dirname "$app/${extra%%=*}")"
     cp "${extra#*=}" "$app/${extra%%=*}"
 done
 
 # Without it Qt also looks for plugins in ..\plugins beside the install folder, which may hold another
-# program's plugins.
-printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\n' >"$app/qt.conf"
+# program's plugins; and its catalogs are where it looks for them by name.
+printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' >"$app/qt.conf"
 
 # Windows icons from the same pictures the Linux desktop uses.
 # The setup's own icon is the program's.
@@ -143,7 +168,7 @@ find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 chmod -R u=rwX,go=rX "$stage"
 installed_kb=$(find "$app" -type f -printf '%s\n' | awk '{ bytes += $1 } END { print int((bytes + 1023) / 1024) }')
 rm -f "$out_dir/$setup_name"
-makensis -V2 -NOCD "${compression[@]}" -DSTAGE="$stage" -DOUTFILE="$out_dir/$setup_name" -DVERSION="$version" \
+makensis -V2 -NOCD -INPUTCHARSET UTF8 "${compression[@]}" -DSTAGE="$stage" -DOUTFILE="$out_dir/$setup_name" -DVERSION="$version" \
     -DINSTALLED_KB="$installed_kb" "$here/installer.nsi"
 
 # The portable zip: the program folder as setup fills it, but for the uninstaller and its file list. Its

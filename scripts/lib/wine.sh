@@ -17,6 +17,9 @@
 
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver}
+# What env is given before every program it starts: variables to set (NAME=VALUE) or unset (-u NAME), as
+# a locale (tests/wine/lib.sh, wine_language). The script's own tools keep the script's environment.
+WINE_ENV=()
 # Notes about starts go to where the script's own errors went when this was sourced, not to the
 # program's log: they are the test's business.
 exec {WINE_NOTES}>&2
@@ -39,7 +42,7 @@ wine_run() {
     errors=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
     for attempt in 1 2; do
         status=0
-        "${limit[@]}" "$WINE" "$@" 2>"$errors" || status=$?
+        "${limit[@]}" env "${WINE_ENV[@]}" "$WINE" "$@" 2>"$errors" || status=$?
         [ "$status" -ne 0 ] && why=$(wine_not_started "$errors") || break
         if [ "$attempt" -eq 2 ]; then
             echo "Wine did not start $1 twice: $why" >&"$WINE_NOTES"
@@ -72,7 +75,7 @@ wine_start() {
     shift
     for attempt in 1 2; do
         offset=$(stat -c %s "$log" 2>/dev/null || echo 0)
-        "$WINE" "$@" <"${WINE_INPUT:-/dev/null}" >>"$log" 2>&1 &
+        env "${WINE_ENV[@]}" "$WINE" "$@" <"${WINE_INPUT:-/dev/null}" >>"$log" 2>&1 &
         WINE_PID=$!
         deadline=$((SECONDS + ${WINE_START_SECONDS:-180}))
         until wine_running "$WINE_PID" || ! wine_alive "$WINE_PID"; do

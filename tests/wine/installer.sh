@@ -65,6 +65,8 @@ plugins/imageformats/qjpeg.dll
 plugins/platforms/qwindows.dll
 plugins/styles/qwindowsvistastyle.dll
 qt.conf
+translations/qtbase_de.qm
+translations/qtbase_es.qm
 uninstall.exe"
 # 1.9 shipped these besides (build-setups.sh).
 OLD_ONLY_FILES="docs/notes.txt
@@ -88,13 +90,6 @@ expect_files() {
     local files
     files=$(installed_files)
     [ "$files" = "$1" ] || fail "the program folder holds other files ($2): $(diff <(echo "$1") <(echo "$files") | grep '^[<>]' | tr '\n' ' ')"
-}
-# run_setup CODE WHAT SETUP ARGS...: runs a setup or uninstaller and fails unless it ends with CODE.
-run_setup() {
-    local code=$1 what=$2 status=0
-    shift 2
-    WINE_TIMEOUT=$((120 * E2E_PATIENCE)) wine_do "$@" >>"$WORK/setup.log" 2>&1 || status=$?
-    [ "$status" -eq "$code" ] || fail "$what ended with $status, not $code: $(tail -n 3 "$WORK/setup.log")"
 }
 uninstaller() {
     local command
@@ -235,49 +230,10 @@ done | LC_ALL=C sort)
 [ "$loaded" = "$expected_loaded" ] ||
     fail "the program loaded other files than it ships: $(diff <(echo "$expected_loaded") <(echo "$loaded") | grep '^[<>]' | tr '\n' ' ')"
 
-# The setup's own windows: the wizard and, over it, its questions (smaller), all with the same title (which
-# ends in a space on the pages between Welcome and Finish).
-setup_windows() { xdotool search --onlyvisible --name "^Kestrav Financial Astrology Setup ?\$" 2>/dev/null | grep .; }
-# wizard_window: the largest of them.
-wizard_window() {
-    local id geometry WIDTH HEIGHT X Y SCREEN WINDOW
-    for id in $(setup_windows); do
-        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
-        eval "$geometry"
-        echo "$((WIDTH * HEIGHT)) $id"
-    done | sort -n | tail -n 1 | cut -d" " -f2 | grep .
-}
-question_window() { setup_windows | grep -v -x -F "$(wizard_window)" | head -n 1 | grep .; }
-question_is_new() { local id; id=$(question_window) && [ "$id" != "$1" ]; }
-# import waits for a click when it is given no window, so it is given one or not run.
-wizard_look() {
-    local id
-    id=$(wizard_window) || return 1
-    timeout 10 import -window "$id" png:- 2>/dev/null | md5sum | cut -d" " -f1
-}
-look_differs() { [ "$(wizard_look)" != "$1" ]; }
-# The colour at one point of the side picture that the Welcome and Finish pages show, and no other page.
-side_picture() {
-    local id
-    id=$(wizard_window) || return 1
-    timeout 10 import -window "$id" -crop 1x1+30+150 +repage txt:- 2>/dev/null | sed -n 2p | awk '{print $3}'
-}
-side_picture_is() { [ "$(side_picture)" = "$1" ]; }
-focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$("$1")" ]; }
-focus() { act_until "focus on the setup's $1" 'timeout 10 xdotool windowactivate --sync "$('"$1"')"' focused "$1"; }
-# next_page: Return on the wizard (its default button), then waits until another page shows.
-next_page() {
-    local look
-    focus wizard_window
-    look=$(wizard_look)
-    act_until "the setup's next page" 'keys Return' look_differs "$look"
-}
 # setup_by_hand: starts the setup with no switch and goes Welcome, Licence, Choose Users, Choose Install
 # Location, Install, as a user does with the default choices; SETUP_PID is its process.
 setup_by_hand() {
-    wine_start "$WORK/setup.log" "$SETUP" || fail "Wine did not start the setup: $(tail -n 3 "$WORK/setup.log")"
-    SETUP_PID=$WINE_PID
-    E2E_PIDS+=("$SETUP_PID")
+    start_setup "$SETUP"
     wait_until 30 "the setup's window" wizard_window
     shot setup-welcome "$(wizard_window)"
     WELCOME_SIDE=$(side_picture)
@@ -288,13 +244,6 @@ setup_by_hand() {
     done
     focus wizard_window
     keys Return
-}
-# setup_ended CODE: waits for the setup started by hand to end with CODE.
-setup_ended() {
-    local status=0
-    wait_until 60 "the setup to end" not_running "$SETUP_PID"
-    wait "$SETUP_PID" || status=$?
-    [ "$status" -eq "$1" ] || fail "the setup ended with $status, not $1"
 }
 
 if [ "$MODE" = user ]; then

@@ -1,5 +1,6 @@
 # Shared helpers for the tests of the Windows program under Wine: a fresh Wine prefix in the build
-# folder, a private X server with openbox, and the program's windows found by title and size.
+# folder, made and used in a given language, a private X server with openbox, the program's windows found
+# by title and size, and the setup's windows driven by keys and read through a probe of our own.
 # Sourced by the test scripts after the end-to-end library, whose waits, keys and screenshots they use;
 # they call wine_session first.
 #
@@ -34,8 +35,9 @@ wine_cleanup() {
     e2e_cleanup
 }
 
-# wine_session NAME BUILD_DIR: a fresh prefix under BUILD_DIR/wine-work/NAME on a private X server with
-# openbox; skips (code 77) where Wine or Xvfb is missing.
+# wine_session NAME BUILD_DIR [LOCALE]: a fresh prefix under BUILD_DIR/wine-work/NAME on a private X
+# server with openbox, made and used as on a Windows in LOCALE's language (see wine_language; English when
+# not given); skips (code 77) where Wine or Xvfb is missing.
 wine_session() {
     E2E_NAME=$1
     if [ ! -x "$WINE" ]; then
@@ -47,6 +49,7 @@ wine_session() {
     build_dir=$(cd "$2" && pwd)
     WORK="$build_dir/wine-work/$1"
     SHOTS="$build_dir/wine-screenshots/$1"
+    WINE_LOCALES="$build_dir/wine-work/locales"
     # A prefix left by a run that was stopped may still have its server running.
     [ -d "$WORK/prefix" ] && WINEPREFIX="$WORK/prefix" "$WINESERVER" -k 2>/dev/null || true
     rm -rf "$WORK" "$SHOTS"
@@ -59,6 +62,7 @@ wine_session() {
     unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
     SHOT_NUMBER=0
     trap 'E2E_STATUS=$?; wine_cleanup' EXIT
+    wine_language "${3:-C.UTF-8}"
 
     start_xvfb
     start_openbox
@@ -68,6 +72,50 @@ wine_session() {
         fail "the Wine prefix was not made: $(tail -n 3 "$WORK/wineboot.log")"
     wine_wait_idle 60
     log "display $DISPLAY, prefix ready in $((SECONDS - started)) s"
+}
+
+# wine_language LOCALE [DISPLAY_LOCALE]: the Windows programs started from now on run as on a Windows
+# with LOCALE's regional format and DISPLAY_LOCALE's display language (LOCALE's when not given), as in
+# "wine_language de_DE.UTF-8". Wine takes the regional format from LANG and the display language from
+# LC_MESSAGES (LANGUAGE it ignores), each only where the C library has that locale: one Debian has not made
+# is made once beside the prefixes. The test's own tools keep its locale. Programs already running keep
+# their language; the display language a program gets is checked with ui_language, not assumed.
+wine_language() {
+    local locale
+    for locale in "$1" "${2:-$1}"; do
+        case "$locale" in
+        C.UTF-8) ;;
+        *.UTF-8) wine_make_locale "$locale" ;;
+        *) fail "wine_language takes UTF-8 locales (de_DE.UTF-8), not \"$locale\"" ;;
+        esac
+    done
+    WINE_ENV=(-u LC_ALL -u LANGUAGE -u LC_CTYPE -u LC_NUMERIC -u LC_TIME -u LC_COLLATE -u LC_MONETARY
+        -u LC_PAPER -u LC_NAME -u LC_ADDRESS -u LC_TELEPHONE -u LC_MEASUREMENT -u LC_IDENTIFICATION
+        LOCPATH="$WINE_LOCALES" LANG="$1" LC_MESSAGES="${2:-$1}")
+}
+# wine_make_locale NAME.UTF-8: makes the locale into WINE_LOCALES unless it is there; tests beside this one
+# may make it at the same time, so each makes it apart and the first to be done puts it in place.
+wine_make_locale() {
+    [ -e "$WINE_LOCALES/$1/LC_MESSAGES" ] && return 0
+    mkdir -p "$WINE_LOCALES"
+    local made
+    made=$(mktemp -d "$WINE_LOCALES/.making.XXXXXX")
+    # It warns (and ends with 1) about details of Debian's locale sources that do not matter here.
+    localedef -i "${1%.UTF-8}" -f UTF-8 "$made/$1" >"$made/localedef.log" 2>&1 || true
+    [ -e "$made/$1/LC_MESSAGES" ] || fail "the locale $1 could not be made: $(tail -n 3 "$made/localedef.log")"
+    mv -T "$made/$1" "$WINE_LOCALES/$1" 2>/dev/null || [ -e "$WINE_LOCALES/$1/LC_MESSAGES" ] ||
+        fail "the locale $1 could not be put into $WINE_LOCALES"
+    rm -rf "$made"
+}
+
+# wine_program_in LOCALE LOG ARGS...: wine_program for one program in LOCALE's language (see
+# wine_language), as the installed program in German: wine_program_in de_DE.UTF-8 "$WORK/app.log" PROGRAM.
+wine_program_in() {
+    local before=("${WINE_ENV[@]}")
+    wine_language "$1"
+    shift
+    wine_program "$@"
+    WINE_ENV=("${before[@]}")
 }
 
 # wine_wait_idle SECONDS: waits until every program of the prefix has ended and its server is gone (its
@@ -303,3 +351,142 @@ leave_through_exit_screen() {
     act_until "end of the program after Exit" 'keys alt+x' no_program_window
 }
 
+# --- Setups and uninstallers.
+
+# run_setup CODE WHAT SETUP ARGS...: runs a setup or uninstaller and fails unless it ends with CODE.
+run_setup() {
+    local code=$1 what=$2 status=0
+    shift 2
+    WINE_TIMEOUT=$((120 * E2E_PATIENCE)) wine_do "$@" >>"$WORK/setup.log" 2>&1 || status=$?
+    [ "$status" -eq "$code" ] || fail "$what ended with $status, not $code: $(tail -n 3 "$WORK/setup.log")"
+}
+# start_setup SETUP ARGS...: starts a setup (or uninstaller) to be driven by hand; SETUP_PID is its process.
+start_setup() {
+    wine_start "$WORK/setup.log" "$@" || fail "Wine did not start $1: $(tail -n 3 "$WORK/setup.log")"
+    SETUP_PID=$WINE_PID
+    E2E_PIDS+=("$SETUP_PID")
+}
+# setup_ended CODE: waits for the setup started by hand to end with CODE.
+setup_ended() {
+    local status=0
+    wait_until 60 "the setup to end" not_running "$SETUP_PID"
+    wait "$SETUP_PID" || status=$?
+    [ "$status" -eq "$1" ] || fail "the setup ended with $status, not $1"
+}
+
+# The setup's own windows: the wizard and, over it, its questions (smaller), all with the same title, the
+# setup's caption in its language: SETUP_CAPTION (which ends in a space on some pages), English by default.
+SETUP_CAPTION="Kestrav Financial Astrology Setup"
+setup_windows() { xdotool search --onlyvisible --name "^$SETUP_CAPTION ?\$" 2>/dev/null | grep .; }
+# wizard_window: the largest of them.
+wizard_window() {
+    local id geometry WIDTH HEIGHT X Y SCREEN WINDOW
+    for id in $(setup_windows); do
+        geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
+        eval "$geometry"
+        echo "$((WIDTH * HEIGHT)) $id"
+    done | sort -n | tail -n 1 | cut -d" " -f2 | grep .
+}
+question_window() { setup_windows | grep -v -x -F "$(wizard_window)" | head -n 1 | grep .; }
+question_is_new() { local id; id=$(question_window) && [ "$id" != "$1" ]; }
+# import waits for a click when it is given no window, so it is given one or not run.
+wizard_look() {
+    local id
+    id=$(wizard_window) || return 1
+    timeout 10 import -window "$id" png:- 2>/dev/null | md5sum | cut -d" " -f1
+}
+look_differs() { [ "$(wizard_look)" != "$1" ]; }
+# The colour at one point of the side picture that the Welcome and Finish pages show, and no other page.
+side_picture() {
+    local id
+    id=$(wizard_window) || return 1
+    timeout 10 import -window "$id" -crop 1x1+30+150 +repage txt:- 2>/dev/null | sed -n 2p | awk '{print $3}'
+}
+side_picture_is() { [ "$(side_picture)" = "$1" ]; }
+focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$("$1")" ]; }
+focus() { act_until "focus on the setup's $1" 'timeout 10 xdotool windowactivate --sync "$('"$1"')"' focused "$1"; }
+# next_page: Return on the wizard (its default button), then waits until another page shows.
+next_page() {
+    local look
+    focus wizard_window
+    look=$(wizard_look)
+    act_until "the setup's next page" 'keys Return' look_differs "$look"
+}
+
+# --- The setup probe (tests/wine/setup_probe.cpp, at SETUP_PROBE): what Windows and the setup's windows say.
+
+# ui_language: the display language Windows gives a program started now, as four hex digits (0409).
+ui_language() {
+    local out status=0
+    out=$(wine_do "$SETUP_PROBE" ui-language 2>"$WORK/probe.err") || status=$?
+    [ "$status" -eq 0 ] || fail "the probe ended with $status without saying the display language: $out $(cat "$WORK/probe.err")"
+    printf '%s\n' "$out" | tr -d '\r'
+}
+# expect_ui_language LANGID NAME: fails unless programs get that display language, so that a Wine that
+# took no language from the locale is not taken for a setup that ignored it.
+expect_ui_language() {
+    local got
+    got=$(ui_language)
+    [ "$got" = "$1" ] || fail "Wine gives programs the display language $got, not $1 ($2); its locale: ${WINE_ENV[*]}"
+}
+# window_texts: what every shown window and its controls say (see setup_probe.cpp), also kept in
+# $WORK/texts.txt for a failure's message.
+window_texts() {
+    local out
+    out=$(wine_do "$SETUP_PROBE" texts 2>"$WORK/probe.err") || return 1
+    printf '%s\n' "$out" | tr -d '\r' | tee "$WORK/texts.txt"
+}
+# shows TEXT [STATE [FOCUS]]: a shown control says exactly TEXT (line breaks as \r\n), and is in STATE
+# (checked, unchecked) and has the focus (focused) or not (-) where given.
+shows() {
+    # From the environment: awk would read the backslashes of -v values as escapes.
+    window_texts | TEXT=$1 STATE=${2:-} FOCUS=${3:-} awk -F'\t' '
+        $1 == "control" && $3 == ENVIRON["TEXT"] && (ENVIRON["STATE"] == "" || $4 == ENVIRON["STATE"]) &&
+            (ENVIRON["FOCUS"] == "" || $5 == ENVIRON["FOCUS"]) { found = 1 }
+        END { exit !found }'
+}
+# expect_shown TEXT [STATE [FOCUS]]: waits until a control shows TEXT (see shows).
+expect_shown() {
+    local deadline=$((SECONDS + 30 * E2E_PATIENCE))
+    until shows "$@"; do
+        ((SECONDS < deadline)) ||
+            fail "no control shows \"$1\"${2:+ ($2${3:+, $3})}; the windows show: $(grep -v -P '^control\t[^\t]*\t\t' "$WORK/texts.txt" | cut -f2- | tr '\t\n' ' |')"
+        sleep 0.1
+    done
+}
+
+# focused_text: what the control with the keyboard focus shows.
+focused_text() { window_texts | awk -F'\t' '$1 == "control" && $5 == "focused" { print $3; exit }'; }
+focus_moved() { [ "$(focused_text)" != "$1" ]; }
+# tab_to TEXT: Tab in the window that has the focus until the control showing TEXT has it, each Tab
+# awaited; five at most.
+tab_to() {
+    local tab before
+    for tab in 1 2 3 4 5; do
+        shows "$1" "" focused && return 0
+        before=$(focused_text)
+        keys Tab
+        wait_until 10 "the focus to move on from \"$before\" after Tab" focus_moved "$before"
+    done
+    shows "$1" "" focused || fail "five times Tab did not bring the focus to \"$1\""
+}
+
+# hold_program_name: a stand-in for a running copy of the program: the probe holds the name the program
+# holds in the user's session (src/shell/SingleInstance.cpp), until release_program_name.
+hold_program_name() {
+    : >"$WORK/holder.log"
+    wine_start "$WORK/holder.log" "$SETUP_PROBE" hold 'Local\KestravFinancialAstrology.Running' ||
+        fail "Wine did not start the probe: $(tail -n 3 "$WORK/holder.log")"
+    HOLDER_PID=$WINE_PID
+    E2E_PIDS+=("$HOLDER_PID")
+    wait_until 30 "the probe to hold the program's name, or to end" holder_settled
+    grep -q '^held' "$WORK/holder.log" || fail "the probe could not hold the program's name: $(tail -n 3 "$WORK/holder.log")"
+}
+holder_settled() { grep -q '^held' "$WORK/holder.log" || ! wine_alive "$HOLDER_PID"; }
+release_program_name() {
+    local status=0
+    wine_do "$SETUP_PROBE" release >>"$WORK/holder.log" 2>&1 || fail "the probe held nothing to let go: $(tail -n 3 "$WORK/holder.log")"
+    wait_until 30 "the probe to let the name go" not_running "$HOLDER_PID"
+    wait "$HOLDER_PID" || status=$?
+    [ "$status" -eq 0 ] || fail "the probe holding the name ended with $status: $(tail -n 3 "$WORK/holder.log")"
+}

@@ -67,6 +67,21 @@ Kestrav Financial Astrology 1.10/libwinpthread-1.dll
 Kestrav Financial Astrology 1.10/plugins/imageformats/qjpeg.dll
 Kestrav Financial Astrology 1.10/plugins/platforms/qwindows.dll
 Kestrav Financial Astrology 1.10/plugins/styles/qwindowsvistastyle.dll
-Kestrav Financial Astrology 1.10/qt.conf"
+Kestrav Financial Astrology 1.10/qt.conf
+Kestrav Financial Astrology 1.10/translations/qtbase_de.qm
+Kestrav Financial Astrology 1.10/translations/qtbase_es.qm"
 [ "$zip_files" = "$expected" ] || fail "the zip holds other files: $(diff <(echo "$expected") <(echo "$zip_files") | grep '^[<>]' | tr '\n' ' ')"
+# zip_file NAME: the bytes of one file of the zip's folder.
+zip_file() {
+    python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' \
+        "$setup_dir/KestravFinancialAstrology-1.10-portable.zip" "Kestrav Financial Astrology 1.10/$1"
+}
+# Qt finds its plugins and its own catalogs beside the program, and nowhere else.
+[ "$(zip_file qt.conf | od -c)" = "$(printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' | od -c)" ] ||
+    fail "the zip's qt.conf is: $(zip_file qt.conf | od -c | head -n 8)"
+# Qt's texts for the message boxes' buttons and the file dialogs, as Debian has them for this Qt version.
+for language in de es; do
+    cmp -s <(zip_file "translations/qtbase_$language.qm") "/usr/share/qt6/translations/qtbase_$language.qm" ||
+        fail "the zip's qtbase_$language.qm is not Debian's"
+done
 echo "[$E2E_NAME] passed"
