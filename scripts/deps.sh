@@ -14,6 +14,8 @@ test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick poppler-utils cu
                iproute2 util-linux
                # Another program's paste: the X11 selections and the Wayland clipboard read back.
                xclip wl-clipboard
+               # The German screen-reader test compiles the de_DE.UTF-8 locale where it is not generated.
+               locales
                # Qt's private GUI headers: the accessibility tests switch accessibility on offscreen.
                qt6-base-private-dev)
 # The Windows build (scripts/windows.sh): MinGW-w64 and Wine 8 to run its tests, the host Qt's moc/rcc/uic.

@@ -190,9 +190,28 @@ act_until() {
     fail "no $what after three tries"
 }
 
-# app_start ARGS...: starts the program in the background; APP_PID is its process id.
+# need_locale LOCALE: LOCALE_ENV is what programs need in their environment (NAME=VALUE words) to find
+# the locale LOCALE ("de_DE.UTF-8"), as on a system set up in that language, where it is generated. One
+# the system does not have is compiled from its source (the locales package) into the test's own folder;
+# only the programs given LOCPATH look there, so this script's own locale stays as it was.
+need_locale() {
+    local name=${1%%.*} generated
+    LOCALE_ENV=()
+    generated=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]') || true
+    grep -qx "$(tr '[:upper:]' '[:lower:]' <<<"$name").utf8" <<<"$generated" && return 0
+    [ -f "/usr/share/i18n/locales/$name" ] || not_installed " locales (the source of the $1 locale)"
+    need_programs localedef
+    mkdir -p "$WORK/locale"
+    localedef -i "$name" -f UTF-8 "$WORK/locale/$1" >"$WORK/localedef.log" 2>&1 ||
+        fail "localedef could not compile $1$(log_tail "$WORK/localedef.log")"
+    LOCALE_ENV=("LOCPATH=$WORK/locale")
+}
+
+# app_start ARGS...: starts the program in the background; APP_PID is its process id. APP_WITH, when
+# the test sets it, is the command line the program is started through (env with its language).
+APP_WITH=()
 app_start() {
-    "$APP" "$@" >>"$WORK/app.log" 2>&1 &
+    "${APP_WITH[@]}" "$APP" "$@" >>"$WORK/app.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }

@@ -6,6 +6,7 @@
 
 #include "core/modFinancialAstrology.h"
 #include "reports/modRTB.h"
+#include "shell/Languages.h"
 #include "windows/Accessibility.h"
 
 #include <QApplication>
@@ -75,12 +76,346 @@ const QStringList kBelowThePages = {
     "Focus link 'Co-brand offer'",
 };
 
+// The money page and what lies below either page, in German.
+const QStringList kMoneyPageGerman = {
+    "Enter panel 'Finanzprofil'",
+    "Loose label 'Finanzplanung: Du bist vielleicht kein Profi, aber du gehst gut mit Geld um.'",
+    "Loose label 'Sorglosigkeit: Ab und zu denkst du durchaus an deine Zukunft.'",
+    "Loose label 'Deals & Verträge: Verträge mit anderen auszuhandeln, liegt dir gar nicht.'",
+    "Loose label 'Gründlichkeit: In Geldsachen bist du so nachlässig, wie man nur sein kann.'",
+    "Loose label 'Sparsamkeit: Wie viel du ausgibst, hängt oft von deiner Laune ab.'",
+    "Loose label 'Großzügigkeit: Du bist sehr großzügig und hast immer Geld für andere übrig.'",
+    "Loose label 'Geldanlage: Du hast ein feines Gespür für gute Geldanlagen.'",
+    "Loose label 'Geldbewusstsein: Geld steht für dich wohl nicht an erster Stelle.'",
+    "Loose label 'Verlässlichkeit: Du gehst nicht immer sorgsam mit Geld um.'",
+    "Loose label 'Risiken: Du gehst bewusst Risiken ein, um dein Vermögen zu mehren.'",
+    "Loose label 'Horten: Vielleicht legst du etwas für die Zukunft beiseite.'",
+    "Loose label 'Ausgabefreude: Du wirfst nicht mit Geld um dich, gönnst dir aber auch etwas.'",
+    "Focus read only text 'Finanzprofil' = Finanzielle Dinge stehen auf der Prioritätenliste der meisten "
+    "Wassermänner nicht...",
+};
+const QStringList kBelowThePagesGerman = {
+    "> Tab",
+    "Focus push button 'Drucken'",
+    "> Tab",
+    "Focus push button 'Beenden'",
+    "> Tab",
+    "Focus push button 'Zurück'",
+    "> Tab",
+    "Focus link 'Diskussionsforum besuchen'",
+    "> Tab",
+    "Enter panel 'Angebot'",
+    "Focus link 'Co-Branding-Angebot'",
+};
+
 } // namespace
 
 class TestA11yEvents : public QObject {
     Q_OBJECT
+
+    // The language of the run, KESTRAV_LANGUAGE (see CMakeLists.txt), put in place as the program puts
+    // it, before any window exists; English when it is not given.
+    QString language_ = qEnvironmentVariable("KESTRAV_LANGUAGE", QStringLiteral("en"));
+
+    // The walks of the English table in German: the same keys, every name, value and text as the German
+    // catalog words it (the people's names, the program's name and the addresses stay as they are).
+    void germanWalks() {
+        QTest::newRow("birth details, the lists by arrow keys")
+            << "frmMain"
+            << QStringList{"> start",
+                           "Enter frame 'Geburtsdaten'",
+                           "Enter panel 'Persönliche Angaben'",
+                           "Focus text 'Name'",
+                           "> \"Ada\"",
+                           "TextInserted text 'Name': A",
+                           "TextInserted text 'Name': d",
+                           "TextInserted text 'Name': a",
+                           "> Tab",
+                           "Focus combo box 'Geburtsmonat' = Januar",
+                           "> Down",
+                           "TextInserted combo box 'Geburtsmonat': Februar",
+                           "ValueChanged combo box 'Geburtsmonat' = Februar",
+                           "> Down",
+                           "TextInserted combo box 'Geburtsmonat': März",
+                           "ValueChanged combo box 'Geburtsmonat' = März",
+                           "> Up",
+                           "TextInserted combo box 'Geburtsmonat': Februar",
+                           "ValueChanged combo box 'Geburtsmonat' = Februar",
+                           "> Tab",
+                           "Focus combo box 'Geburtstag' = 1",
+                           "> Down",
+                           "TextInserted combo box 'Geburtstag': 2",
+                           "ValueChanged combo box 'Geburtstag' = 2",
+                           "> End",
+                           "TextInserted combo box 'Geburtstag': 31",
+                           "ValueChanged combo box 'Geburtstag' = 31",
+                           "> Home",
+                           "TextInserted combo box 'Geburtstag': 1",
+                           "ValueChanged combo box 'Geburtstag' = 1",
+                           "> Tab",
+                           "Focus combo box 'Geburtsjahr' = 1900",
+                           "> Down",
+                           "TextInserted combo box 'Geburtsjahr': 1901",
+                           "ValueChanged combo box 'Geburtsjahr' = 1901",
+                           "> End",
+                           "TextInserted combo box 'Geburtsjahr': 2050",
+                           "ValueChanged combo box 'Geburtsjahr' = 2050",
+                           "> Tab",
+                           "Focus push button 'Finanzastrologische Deutung erstellen'",
+                           "> Tab",
+                           "Focus push button 'Gespeicherte Deutung öffnen'",
+                           "> Tab",
+                           "Focus link 'Diskussionsforum besuchen'",
+                           "> Tab",
+                           "Enter panel 'Angebote'",
+                           "Focus link 'Co-Branding-Angebot'",
+                           "> Tab",
+                           "TextSelectionChanged text 'Name': Ada",
+                           "Enter panel 'Persönliche Angaben'",
+                           "Focus text 'Name' = Ada"};
+        QTest::newRow("birth details, the lists by typing, back by Shift+Tab")
+            << "frmMain"
+            << QStringList{"> start",
+                           "Enter frame 'Geburtsdaten'",
+                           "Enter panel 'Persönliche Angaben'",
+                           "Focus text 'Name'",
+                           "> Tab",
+                           "Focus combo box 'Geburtsmonat' = Januar",
+                           "> \"D\"",
+                           "TextInserted combo box 'Geburtsmonat': Dezember",
+                           "ValueChanged combo box 'Geburtsmonat' = Dezember",
+                           "> Tab",
+                           "Focus combo box 'Geburtstag' = 1",
+                           "> \"3\"",
+                           "TextInserted combo box 'Geburtstag': 3",
+                           "ValueChanged combo box 'Geburtstag' = 3",
+                           "> Tab",
+                           "Focus combo box 'Geburtsjahr' = 1900",
+                           "> \"2\"",
+                           "TextInserted combo box 'Geburtsjahr': 2000",
+                           "ValueChanged combo box 'Geburtsjahr' = 2000",
+                           "> Shift+Tab",
+                           "Focus combo box 'Geburtstag' = 3",
+                           "> Shift+Tab",
+                           "Focus combo box 'Geburtsmonat' = Dezember",
+                           "> Shift+Tab",
+                           "TextSelectionChanged text 'Name': (nothing)",
+                           "Focus text 'Name'",
+                           "> Shift+Tab",
+                           "Enter panel 'Angebote'",
+                           "Focus link 'Co-Branding-Angebot'",
+                           "> Shift+Tab",
+                           "Focus link 'Diskussionsforum besuchen'",
+                           "> Shift+Tab",
+                           "Focus push button 'Gespeicherte Deutung öffnen'",
+                           "> Shift+Tab",
+                           "Enter panel 'Persönliche Angaben'",
+                           "Focus push button 'Finanzastrologische Deutung erstellen'",
+                           "> Shift+Tab",
+                           "Focus combo box 'Geburtsjahr' = 2000"};
+        QTest::newRow("result, the sign page by Tab")
+            << "frmFinancialResult"
+            << QStringList{"> start",
+                           "Enter frame 'Finanzastrologische Deutung: Wassermann'",
+                           "Focus page tab list 'Sternzeichenprofil'",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Element': (nothing)",
+                           "Enter panel 'Sternzeichenprofil'",
+                           "Focus read only text 'Element' = Luft",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Herrscherplanet': (nothing)",
+                           "Focus read only text 'Herrscherplanet' = Uranus und Saturn",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Glückszahl': (nothing)",
+                           "Focus read only text 'Glückszahl' = 1, 7",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Glücksfarbe': (nothing)",
+                           "Focus read only text 'Glücksfarbe' = Violett",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Glückstag': (nothing)",
+                           "Focus read only text 'Glückstag' = Mittwoch",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Passt zu': (nothing)",
+                           "Focus read only text 'Passt zu' = Stier & Jungfrau",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Geburtsstein': (nothing)",
+                           "Focus read only text 'Geburtsstein' = Amethyst",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Qualität': (nothing)",
+                           "Focus read only text 'Qualität' = Fix",
+                           "> Tab",
+                           "Focus read only text 'Berühmte Menschen dieses Sternzeichens' = Abraham Lincoln, "
+                           "Charles Darwin, Wolfgang Amadeus Mozart, Michael Jordan, Alicia...",
+                           "> Tab",
+                           "Focus read only text 'Stärken' = Du hast eine magnetische Ausstrahlung, und "
+                           "Menschen fühlen sich von deinen origi...",
+                           "> Tab",
+                           "Focus read only text 'Schwächen' = Trotz deiner freundlichen Art findest du "
+                           "nicht so leicht Freunde, weil du zu all..."} +
+                   kBelowThePagesGerman + QStringList{"> Tab", "Focus page tab list 'Sternzeichenprofil'"};
+        QTest::newRow("result, the money page by Tab")
+            << "frmFinancialResult"
+            << QStringList{"> start",
+                           "Enter frame 'Finanzastrologische Deutung: Wassermann'",
+                           "Focus page tab list 'Sternzeichenprofil'",
+                           "> Ctrl+Tab",
+                           "Focus page tab 'Finanzprofil'",
+                           "Selection page tab 'Finanzprofil'",
+                           "> Tab"} +
+                   kMoneyPageGerman + kBelowThePagesGerman +
+                   QStringList{"> Tab", "Focus page tab list 'Finanzprofil'"};
+        QTest::newRow("result, the page keys from fields, buttons and links")
+            << "frmFinancialResult"
+            << QStringList{"> start",
+                           "Enter frame 'Finanzastrologische Deutung: Wassermann'",
+                           "Focus page tab list 'Sternzeichenprofil'",
+                           "> Tab",
+                           "TextSelectionChanged read only text 'Element': (nothing)",
+                           "Enter panel 'Sternzeichenprofil'",
+                           "Focus read only text 'Element' = Luft",
+                           "> Ctrl+Tab",
+                           "Focus page tab list 'Finanzprofil'",
+                           "> Tab"} +
+                   kMoneyPageGerman +
+                   QStringList{"> Ctrl+PgDown",
+                               "Focus page tab list 'Sternzeichenprofil'",
+                               "> Shift+Tab",
+                               "Enter panel 'Angebot'",
+                               "Focus link 'Co-Branding-Angebot'",
+                               "> Ctrl+PgDown",
+                               "Focus page tab list 'Finanzprofil'",
+                               "> Ctrl+Shift+Tab",
+                               "Focus page tab 'Sternzeichenprofil'",
+                               "Selection page tab 'Sternzeichenprofil'",
+                               "> Shift+Tab",
+                               "Enter panel 'Angebot'",
+                               "Focus link 'Co-Branding-Angebot'",
+                               "> Shift+Tab",
+                               "Focus link 'Diskussionsforum besuchen'",
+                               "> Shift+Tab",
+                               "Focus push button 'Zurück'",
+                               "> Ctrl+PgUp",
+                               "Focus page tab list 'Finanzprofil'",
+                               "> Ctrl+PgUp",
+                               "Focus page tab 'Sternzeichenprofil'",
+                               "Selection page tab 'Sternzeichenprofil'",
+                               "> Shift+Tab",
+                               "Enter panel 'Angebot'",
+                               "Focus link 'Co-Branding-Angebot'",
+                               "> Shift+Tab",
+                               "Focus link 'Diskussionsforum besuchen'",
+                               "> Shift+Tab",
+                               "Focus push button 'Zurück'",
+                               "> Shift+Tab",
+                               "Focus push button 'Beenden'",
+                               "> Shift+Tab",
+                               "Focus push button 'Drucken'",
+                               "> Shift+Tab",
+                               "Enter panel 'Sternzeichenprofil'",
+                               "Focus read only text 'Schwächen' = Trotz deiner freundlichen Art findest du "
+                               "nicht so leicht Freunde, weil du zu all...",
+                               "> Shift+Tab",
+                               "Focus read only text 'Stärken' = Du hast eine magnetische Ausstrahlung, und "
+                               "Menschen fühlen sich von deinen origi...",
+                               "> Shift+Tab",
+                               "Focus read only text 'Berühmte Menschen dieses Sternzeichens' = Abraham "
+                               "Lincoln, Charles Darwin, Wolfgang Amadeus Mozart, Michael Jordan, Alicia...",
+                               "> Ctrl+Tab",
+                               "Focus page tab list 'Finanzprofil'"};
+        QTest::newRow("report") << "frmSave"
+                                << QStringList{
+                                       "> start",
+                                       "DialogStart dialog 'Kestrav Financial Astrology v1.10'",
+                                       "Enter dialog 'Kestrav Financial Astrology v1.10'",
+                                       "Focus read only text 'Bericht' = Name: Ada Lovelace   Bericht "
+                                       "erstellt von http://www.velmorasoftwares.example  G...",
+                                       "> Tab",
+                                       "Focus push button 'Speichern'",
+                                       "> Tab",
+                                       "Focus push button 'Drucken'",
+                                       "> Tab",
+                                       "Focus link 'Diskussionsforum besuchen'",
+                                       "> Tab",
+                                       "Focus link 'Full-Branding-Angebot'",
+                                       "> Tab",
+                                       "Focus read only text 'Bericht' = Name: Ada Lovelace   Bericht "
+                                       "erstellt von http://www.velmorasoftwares.example  G...",
+                                       "> Shift+Tab",
+                                       "Focus link 'Full-Branding-Angebot'",
+                                       "> Shift+Tab",
+                                       "Focus link 'Diskussionsforum besuchen'"};
+        QTest::newRow("about") << "frmAbout"
+                               << QStringList{
+                                      "> start",
+                                      "DialogStart dialog 'Kestrav Financial Astrology v1.10'",
+                                      "Enter dialog 'Kestrav Financial Astrology v1.10'",
+                                      "Loose label 'Kestrav Financial Astrology ermittelt dein finanzielles "
+                                      "Profil anhand deines Ste...'",
+                                      "Loose label 'Dein Geschäft von zu Hause: Starte dein eigenes "
+                                      "Internet-Business und verkaufe d...'",
+                                      "Focus push button 'OK'",
+                                      "> Tab",
+                                      "Focus link 'Klick hier, um www.velmorasoftwares.example zu besuchen'",
+                                      "> Tab",
+                                      "Focus link 'Klick hier für mehr Details'",
+                                      "> Tab",
+                                      "Focus push button 'OK'",
+                                      "> Shift+Tab",
+                                      "Focus link 'Klick hier für mehr Details'"};
+        QTest::newRow("exit screen")
+            << "frmExitScreen"
+            << QStringList{
+                   "> start",
+                   "Enter frame 'Kestrav Financial Astrology v1.10'",
+                   "Focus check box 'Klick hier und besuche jetzt www.velmorasoftwares.example' = not "
+                   "checked",
+                   "> Tab",
+                   "Focus push button 'Beenden'",
+                   "> Tab",
+                   "TextRemoved text 'Dein Name': Dein Name",
+                   "TextSelectionChanged text 'Dein Name': (nothing)",
+                   "Enter panel 'Weiterempfehlen'",
+                   "Focus text 'Dein Name'",
+                   "> \"Ann\"",
+                   "TextInserted text 'Dein Name': A",
+                   "TextInserted text 'Dein Name': n",
+                   "TextInserted text 'Dein Name': n",
+                   "> Tab",
+                   "TextRemoved text 'Deine E-Mail-Adresse': Deine E-Mail-Adresse",
+                   "TextSelectionChanged text 'Deine E-Mail-Adresse': (nothing)",
+                   "Focus text 'Deine E-Mail-Adresse'",
+                   "> Tab",
+                   "TextRemoved text 'Name deines Freundes': Name deines Freundes",
+                   "TextSelectionChanged text 'Name deines Freundes': (nothing)",
+                   "Focus text 'Name deines Freundes'",
+                   "> Tab",
+                   "TextRemoved text 'E-Mail-Adresse deines Freundes': E-Mail-Adresse deines Freundes",
+                   "TextSelectionChanged text 'E-Mail-Adresse deines Freundes': (nothing)",
+                   "Focus text 'E-Mail-Adresse deines Freundes'",
+                   "> Tab",
+                   "Focus push button 'Jetzt weiterempfehlen'",
+                   "> Tab",
+                   "Enter panel 'Velmora Softwares herunterladen'",
+                   "Focus link 'Zur Website von Velmora Softwares'",
+                   "> Tab",
+                   "Focus check box 'Klick hier und besuche jetzt www.velmorasoftwares.example' = not "
+                   "checked",
+                   "> Space",
+                   "StateChanged check box 'Klick hier und besuche jetzt www.velmorasoftwares.example': "
+                   "checked",
+                   "StateChanged check box 'Klick hier und besuche jetzt www.velmorasoftwares.example': not "
+                   "checked",
+                   "> Shift+Tab",
+                   "Enter panel 'Velmora Softwares herunterladen'",
+                   "Focus link 'Zur Website von Velmora Softwares'"};
+    }
+
 private slots:
     void initTestCase() {
+        if (language_ != QLatin1String("en")) {
+            QVERIFY2(ShippedLanguages().contains(language_), qPrintable(language_));
+            QCOMPARE(InstallLanguage(language_), language_);
+        }
         BuildFinancialTables();
         look::installAccessibility();
     }
@@ -90,6 +425,10 @@ private slots:
         QTest::addColumn<QString>("window");
         // "> key" lines are pressed in turn; the lines after each are what the reader is then told.
         QTest::addColumn<QStringList>("walk");
+        if (language_ == QLatin1String("de")) {
+            germanWalks();
+            return;
+        }
 
         // Typing in the name tells each letter; a list moved by an arrow key tells its new item as
         // text put in, and as its new value.

@@ -1,9 +1,12 @@
 // The keyboard walk of tests/support/keyboard-walk.txt on the real program, offscreen: each key goes to
 // the widget that has the focus, and the focus it leaves is held against the line by its accessible role
 // and name. The same file is walked on the Windows program through UI Automation (tests/wine/uia.sh).
+// The program takes its language from the environment, as it does at start; a run in another language
+// (KESTRAV_LANGUAGE, see CMakeLists.txt) walks that language's file, keyboard-walk.LANGUAGE.txt.
 #include "A11yRecorder.h"
 #include "FakeDesktop.h"
 #include "app/Application.h"
+#include "shell/Languages.h"
 #include "windows/frmSave.h"
 
 #include <QAccessible>
@@ -22,8 +25,19 @@ struct Line {
     QString window, key, role, name;
 };
 
+// The language the run expects the program to choose from its environment, and the walk in it.
+QString expectedLanguage() {
+    return qEnvironmentVariable("KESTRAV_LANGUAGE", QStringLiteral("en"));
+}
+QString walkFile() {
+    const QString language = expectedLanguage();
+    return QStringLiteral(KESTRAV_KEYBOARD_WALKS "/keyboard-walk") +
+           (language == QLatin1String("en") ? QString() : QLatin1Char('.') + language) +
+           QStringLiteral(".txt");
+}
+
 QList<Line> walkLines() {
-    QFile file(QStringLiteral(KESTRAV_KEYBOARD_WALK));
+    QFile file(walkFile());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QList<Line> lines;
@@ -193,16 +207,26 @@ class TestKeyboardWalk : public QObject {
             mismatches_ << QStringLiteral("line %1, %2 in %3: expected %4, got %5")
                                .arg(line.number)
                                .arg(line.key, line.window, expected(line), now);
+        // A window that never came leaves every line after it in the wrong place: the walk ends there.
+        if (!settled) {
+            done_ = true;
+            return;
+        }
         QTimer::singleShot(0, this, [this, index] { press(index + 1); });
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // As the program does before any window exists.
+        QCOMPARE(InstallSystemLanguage(), expectedLanguage());
+    }
 
     void walk() {
         lines_ = walkLines();
-        QVERIFY2(lines_.size() > 1,
-                 "tests/support/keyboard-walk.txt is missing or has a line of other than four fields");
+        QVERIFY2(
+            lines_.size() > 1,
+            qPrintable(walkFile() + QStringLiteral(" is missing or has a line of other than four fields")));
         desktop_.answers << Desktop::Answer::No; // an update reminder, should one be due
         app_ = std::make_unique<KestravApplication>(desktop_);
         app_->setLockPath(lockDir_.filePath(QStringLiteral("lock")));
