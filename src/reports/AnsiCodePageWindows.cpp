@@ -52,11 +52,30 @@ std::string ToUtf8(const std::wstring& utf16) {
     return out;
 }
 
+bool SingleByte(UINT id) {
+    CPINFO info{};
+    return ::GetCPInfo(id, &info) && info.MaxCharSize == 1;
+}
+
+bool AllAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 class WindowsAnsi final : public AnsiCodePage {
 public:
-    explicit WindowsAnsi(UINT id) : id_(id) {}
+    explicit WindowsAnsi(UINT id) : id_(id), singleByte_(SingleByte(id)) {}
 
     std::optional<std::string> encode(std::string_view utf8) const override {
+        // A double-byte code page's bytes (Japanese, Chinese, Korean) read as other text on every system
+        // set otherwise: such a name goes as UTF-8, which every system reads. Files in those code pages
+        // still open.
+        if (!singleByte_ && !AllAscii(utf8)) {
+            return std::nullopt;
+        }
         const std::optional<std::wstring> wide = ToUtf16(utf8);
         if (!wide || wide->size() > INT_MAX) {
             return std::nullopt;
@@ -104,6 +123,7 @@ public:
 
 private:
     UINT id_;
+    bool singleByte_;
 };
 
 } // namespace

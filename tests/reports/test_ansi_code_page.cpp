@@ -111,9 +111,11 @@ private slots:
         QTest::newRow("1251: Boris") << 1251u << QByteArray("Борис") << QByteArray::fromHex("C1 EE F0 E8 F1");
         QTest::newRow("1251: L stroke") << 1251u << QByteArray("Łukasz") << QByteArray("(none)");
         QTest::newRow("1251: question mark kept") << 1251u << QByteArray("Who?") << QByteArray("Who?");
-        // A double-byte code page: two bytes a character.
-        QTest::newRow("932: Yamada") << 932u << QByteArray("山田") << QByteArray::fromHex("8E 52 93 63");
+        // A double-byte code page keeps only ASCII: its bytes read as other text on any other system, so
+        // such names go as UTF-8.
+        QTest::newRow("932: Yamada") << 932u << QByteArray("山田") << QByteArray("(none)");
         QTest::newRow("932: Korean") << 932u << QByteArray("김") << QByteArray("(none)");
+        QTest::newRow("932: ASCII") << 932u << QByteArray("Ada Lovelace") << QByteArray("Ada Lovelace");
     }
     void windowsEncode() {
         QFETCH(uint, codePage);
@@ -124,6 +126,14 @@ private slots:
         QCOMPARE(Bytes(encoded), bytes);
         if (encoded)
             QCOMPARE(QByteArray::fromStdString(windows->decode(*encoded)), utf8);
+    }
+
+    // Files the original program wrote under a double-byte code page still open.
+    void windowsDecodesDoubleByte() {
+        const std::unique_ptr<AnsiCodePage> japanese = WindowsCodePage(932);
+        QCOMPARE(
+            QByteArray::fromStdString(japanese->decode(QByteArray::fromHex("8E 52 93 63").toStdString())),
+            QByteArray("山田"));
     }
 #endif
 };
