@@ -43,7 +43,9 @@ Horten: Vielleicht legst du etwas für die Zukunft beiseite. \
 Ausgabefreude: Du wirfst nicht mit Geld um dich, gönnst dir aber auch etwas.
 EOF
 )
-MONEY_PAGE="[43] Finanzprofil Panel. ; [43] $ATTRIBUTES ; [48] Finanzprofil $ATTRIBUTES Panel ; \\
+# Orca 48 says the attributes and the role here without the panel's name, which the text box below
+# shares ("Finanzprofil").
+MONEY_PAGE="[43] Finanzprofil Panel. ; [43] $ATTRIBUTES ; [48] $ATTRIBUTES Panel ; \\
 Finanzprofil nur lesbar Text. ; Finanzielle Dinge stehen auf der Prioritätenliste der meisten Wassermänner nicht weit oben.*"
 
 # Ada Lovelace, born on 1 February 1900: a Wassermann (Aquarius), saved to a file from the report. Then
