@@ -48,7 +48,15 @@ wx() { DISPLAY=$WESTON_X_DISPLAY xdotool "$@"; }
 # $WORK/pasted. Code 1 when there is nothing to paste (no selection, or none with text), 2 when wl-paste
 # could not ask the compositor (its words in $WORK/pasted.err). wl-paste takes the keyboard focus while
 # it reads, as a Wayland client must to see the clipboard.
+# An offer of no types at all is nothing to paste: its types are asked first, as wl-paste of Debian 13
+# fails an assertion of its own on such an offer instead of saying so.
 wl_pasted() {
+    : >"$WORK/pasted"
+    if ! wl-paste --list-types >"$WORK/pasted.types" 2>"$WORK/pasted.err"; then
+        grep -q -e "No selection" "$WORK/pasted.err" && return 1
+        return 2
+    fi
+    grep -q '^text/' "$WORK/pasted.types" || return 1
     if wl-paste --no-newline >"$WORK/pasted" 2>"$WORK/pasted.err"; then
         return 0
     fi
