@@ -273,6 +273,7 @@ if [ -n "$WALK_TWIN" ]; then
 else
     start_with_reminder "$program"
 fi
+wait_until 30 "the birth-details window" program_window "$MAIN_SIZE"
 shot_of "$MAIN_SIZE" birth-details-es
 uia_ask hold birth-details-es "$MAIN_SIZE"
 uia_held "the birth-details-es table"
