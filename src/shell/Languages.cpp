@@ -7,6 +7,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <vector>
+#endif
+
 namespace {
 
 const QString kCatalogFolder = QStringLiteral(":/i18n");
@@ -23,6 +29,29 @@ bool loadQtCatalog(QTranslator& translator, const QString& language) {
     const QString name = QStringLiteral("qtbase_") + language;
     return translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
            translator.load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
+}
+
+// The user's display languages, most wanted first. On Windows Qt 6.4 puts the language of the regional
+// format before them ("de", then "es-ES" for a Spanish Windows with German dates), so there they are
+// asked of Windows itself; where it answers nothing, Qt's list stands.
+QStringList SystemUiLanguages() {
+#ifdef Q_OS_WIN
+    ULONG count = 0;
+    ULONG size = 0;
+    if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) && size > 0) {
+        std::vector<wchar_t> names(size);
+        if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) {
+            // Each name ends in a null; an empty one ends the list.
+            QStringList languages;
+            for (const wchar_t* name = names.data(); name < names.data() + names.size() && *name;
+                 name += wcslen(name) + 1)
+                languages << QString::fromWCharArray(name);
+            if (!languages.isEmpty())
+                return languages;
+        }
+    }
+#endif
+    return QLocale::system().uiLanguages();
 }
 
 } // namespace
@@ -66,5 +95,5 @@ QString InstallLanguage(const QString& language) {
 }
 
 QString InstallSystemLanguage() {
-    return InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages(), ShippedLanguages()));
+    return InstallLanguage(ChooseLanguage(SystemUiLanguages(), ShippedLanguages()));
 }

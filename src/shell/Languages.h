@@ -16,5 +16,6 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shippe
 // their fixed layouts are not mirrored. Returns the language put in place.
 QString InstallLanguage(const QString& language);
 
-// The same for the user's system: the language of QLocale::system().uiLanguages().
+// The same for the user's system: the language of QLocale::system().uiLanguages(); on Windows that of the
+// display language, not of the regional format.
 QString InstallSystemLanguage();

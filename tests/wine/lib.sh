@@ -226,6 +226,8 @@ window_focused() {
 # focus_window SIZE: waits for that window and gives it the focus, as a click on it would.
 focus_window() {
     wait_until 30 "the window of size $1" program_window "$1"
+    # Keys one after another go to the window that has the focus already: no activation in between.
+    window_focused "$1" && return 0
     act_until "focus on the window of size $1" \
         'timeout 10 xdotool windowactivate --sync "$(program_window '"$1"')"' window_focused "$1"
 }
@@ -489,4 +491,151 @@ release_program_name() {
     wait_until 30 "the probe to let the name go" not_running "$HOLDER_PID"
     wait "$HOLDER_PID" || status=$?
     [ "$status" -eq 0 ] || fail "the probe holding the name ended with $status: $(tail -n 3 "$WORK/holder.log")"
+}
+
+# --- The UI Automation probe (tests/wine/uia_probe.cpp, at UIA_PROBE): the program's windows as a screen
+# reader's UIA layer reads them, walked by the lines of a keyboard walk (tests/support/keyboard-walk*.txt).
+
+# uia_size_of WINDOW: the client size of a window of the walk.
+uia_size_of() {
+    case $1 in
+    birth-details) echo "$MAIN_SIZE" ;;
+    result) echo "$RESULT_SIZE" ;;
+    report) echo "$REPORT_SIZE" ;;
+    exit-screen) echo "$EXIT_SIZE" ;;
+    *) fail "no window \"$1\" in the walk" ;;
+    esac
+}
+uia_trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
+
+# uia_start: the probe, serving requests on its standard input; it says READY when it can. One that
+# Wine did not start (the loader's words, scripts/lib/wine.sh) is started once more; one that ran and
+# ended or said something else failed.
+uia_start() {
+    local attempt line offset why read_status
+    for attempt in 1 2; do
+        offset=$(stat -c %s "$WORK/probe-stderr.log" 2>/dev/null || echo 0)
+        coproc PROBE_IO { exec "$WINE" "$UIA_PROBE" $((10 * E2E_PATIENCE)) 2>>"$WORK/probe-stderr.log"; }
+        UIA_PID=$PROBE_IO_PID
+        E2E_PIDS+=("$UIA_PID")
+        # Pipes of this shell's own: bash takes the coprocess's away as soon as it has ended, and the probe
+        # ends after its last answer when the program blocks it.
+        exec {UIA_OUT}<&"${PROBE_IO[0]}" {UIA_IN}>&"${PROBE_IO[1]}"
+        line="" read_status=0
+        IFS= read -r -t $((60 * E2E_PATIENCE)) -u "$UIA_OUT" line || read_status=$?
+        # More than 128: the time ran out with the probe still running.
+        [ "$read_status" -le 128 ] || fail "the probe said nothing in $((60 * E2E_PATIENCE)) s"
+        if [ "$read_status" -eq 0 ]; then
+            line=${line%$'\r'}
+            [ "$line" = READY ] && return 0
+            printf '%s\n' "$line"
+            cat <&"$UIA_OUT" || true
+            fail "the probe ran and failed before its first request"
+        fi
+        uia_stop
+        why=$(wine_not_started <(tail -c +$((offset + 1)) "$WORK/probe-stderr.log")) ||
+            fail "the probe ended before its first request: $(tail -n 3 "$WORK/probe-stderr.log" 2>/dev/null)"
+        log "Wine did not start the probe ($why)$([ "$attempt" -eq 1 ] && echo "; starting it once more")"
+    done
+    fail "Wine did not start the probe twice"
+}
+uia_stop() {
+    exec {UIA_OUT}<&- {UIA_IN}>&-
+    kill "$UIA_PID" 2>/dev/null || true
+    wait "$UIA_PID" 2>/dev/null || true
+}
+
+# uia_ask REQUEST ARGUMENTS...: one request; the answer is printed and kept in uia-probe.txt, and
+# UIA_END is its last word (PASS, FAIL, UNHELD, MISSING or BLOCKED).
+uia_ask() {
+    local line IFS=$'\t'
+    printf '%s\n' "$*" >&"$UIA_IN"
+    UIA_END=""
+    while IFS= read -r -t $((300 * E2E_PATIENCE)) -u "$UIA_OUT" line; do
+        line=${line%$'\r'}
+        printf '%s\n' "$line" | tee -a "$WORK/uia-probe.txt"
+        if [[ $line == "END "* ]]; then
+            UIA_END=${line#END }
+            return 0
+        fi
+    done
+    fail "the probe ended or stopped answering during: $*"
+}
+
+# uia_held WHAT: counts the last answer as failed unless it held (or Wine could not answer it); a walk
+# goes on, so that one run shows every window. UIA_FAILED gathers what did not hold.
+UIA_FAILED=()
+uia_held() {
+    case $UIA_END in
+    PASS | UNHELD) ;;
+    *) UIA_FAILED+=("$1 ($UIA_END)") ;;
+    esac
+}
+
+# uia_walk PROGRAM.exe WALK [twin]: the probe started, then the program, walked by the lines of the walk
+# file WALK; the probe stops at the end. The line "start" runs UIA_START PROGRAM.exe when set (a function
+# that starts the program and returns once it may be walked), else starts it plainly. Status 2 when the
+# program does not answer the probe's first step (the probe is left for the caller to stop).
+# With "twin", PROGRAM is the twin (mta_twin.cpp): it stands in for the program's tree, not for its focus,
+# which is held on the program itself where Wine walks it (Wine 10), so its keys go on unchecked; and its
+# way out is not taken (under Wine 8.0 it may not end after Wine's UI Automation threads have served it):
+# the walk ends there, the twin still running.
+uia_walk() {
+    local program=$1 walk_file=$2 twin=${3:-} window key role name previous="" number=0 how asked_gaps=""
+    uia_start
+    while IFS="|" read -r -u 3 window key role name; do
+        number=$((number + 1))
+        window=$(uia_trim "$window") key=$(uia_trim "$key") role=$(uia_trim "$role") name=$(uia_trim "$name")
+        [[ -z $window || $window == \#* ]] && continue
+        if [ "$key" = read ]; then
+            log "line $number: the $name window held against its table"
+            shot_of "$(uia_size_of "$window")" "$name"
+            uia_ask hold "$name" "$(uia_size_of "$window")"
+            uia_held "the $name table"
+            continue
+        fi
+        if [ "$window" = - ] && [ -n "$twin" ]; then
+            break
+        fi
+        log "line $number ($previous): $key"
+        case $key in
+        start)
+            if [ -n "${UIA_START:-}" ]; then
+                "$UIA_START" "$program"
+            else
+                wine_program "$WORK/app.log" "$program"
+            fi
+            ;;
+        \"*)
+            focus_window "$(uia_size_of "$previous")"
+            type_text "${key//\"/}"
+            ;;
+        *)
+            focus_window "$(uia_size_of "$previous")"
+            keys "$key"
+            ;;
+        esac
+        if [ "$window" = - ]; then
+            app_wait_exit 20
+            [ "$APP_STATUS" -eq 0 ] || UIA_FAILED+=("the program's end (code $APP_STATUS)")
+            break
+        fi
+        if [ -n "$twin" ]; then
+            previous=$window
+            continue
+        fi
+        # A text typed leaves the focus where it is; a key moves it (or, for a tab row, its name).
+        how=moved
+        [[ $key == \"* ]] && how=here
+        uia_ask focus "$(uia_size_of "$window")" "$role" "$name" "$how"
+        [ "$UIA_END" = BLOCKED ] && return 2
+        uia_held "line $number, $key in the $window window"
+        if [ -z "$asked_gaps" ]; then
+            asked_gaps=1
+            uia_ask gaps
+            uia_held "what Wine may not answer"
+        fi
+        previous=$window
+    done 3<"$walk_file"
+    uia_stop
 }

@@ -1,6 +1,6 @@
 // A small Windows helper for the tests of the setup under Wine: it says which display language Windows
 // gives programs, reads what the shown windows say (as a user reads them), and stands in for a running
-// copy of the program by holding its single-instance name.
+// copy of the program by holding its single-instance name; it also says what a Start-menu entry starts.
 //
 // Usage: setup_probe.exe ui-language   the user's display language (GetUserDefaultUILanguage), as
 //                                      four hex digits: 0409, 0407, 0C0A ...
@@ -10,10 +10,14 @@
 //                                        unchecked for check boxes and radio buttons, else -; FOCUS: focused
 //                                        for the one with the keyboard focus, else -), texts with their line
 //                                        breaks as \r and \n
+//        setup_probe.exe link-target LINK  the program a shortcut (.lnk) starts, as the shell reads it
 //        setup_probe.exe hold NAME      holds the mutex NAME, says "held" and waits until "release"
 //        setup_probe.exe release        lets the holder go; code 1 when there is none
 // Output in UTF-8. Exit code 2 for a usage error.
 #include <windows.h>
+// After windows.h, which they need.
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -108,6 +112,32 @@ BOOL CALLBACK printWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+int linkTarget(const wchar_t* path) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    HRESULT hr = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(&link));
+    if (SUCCEEDED(hr))
+        hr = link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
+    if (SUCCEEDED(hr))
+        hr = file->Load(path, STGM_READ);
+    wchar_t target[MAX_PATH] = L"";
+    if (SUCCEEDED(hr))
+        hr = link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+    if (file)
+        file->Release();
+    if (link)
+        link->Release();
+    if (hr != S_OK) {
+        std::printf("no target read from %s (HRESULT 0x%08lx)\n", utf8(path).c_str(),
+                    static_cast<unsigned long>(hr));
+        return 1;
+    }
+    std::printf("%s\n", utf8(target).c_str());
+    return 0;
+}
+
 int hold(const wchar_t* name) {
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, kReleaseEvent);
     HANDLE mutex = CreateMutexW(nullptr, FALSE, name);
@@ -145,10 +175,13 @@ int wmain(int argc, wchar_t** argv) {
         EnumWindows(printWindow, 0);
         return 0;
     }
+    if (argc == 3 && std::wcscmp(argv[1], L"link-target") == 0)
+        return linkTarget(argv[2]);
     if (argc == 3 && std::wcscmp(argv[1], L"hold") == 0)
         return hold(argv[2]);
     if (argc == 2 && std::wcscmp(argv[1], L"release") == 0)
         return releaseHolder();
-    std::fprintf(stderr, "usage: setup_probe.exe ui-language | texts | hold NAME | release\n");
+    std::fprintf(stderr,
+                 "usage: setup_probe.exe ui-language | texts | link-target LINK | hold NAME | release\n");
     return 2;
 }

@@ -11,7 +11,11 @@
 //                              against ROLE and NAME (in the words of tests/support/keyboard-walk.txt); HOW
 //                              is "moved" (wait until the focus has moved since the last answer) or "here"
 //   hold TABLE SIZE            that window held against its table (birth-details, result, result-money,
-//                              report, exit-screen)
+//                              report, exit-screen; the same with -de, and birth-details-es; the update
+//                              reminder's box: update-reminder-de, update-reminder-es)
+//   name SIZE NAME             the window's own element held against NAME, and no step below it: this
+//                              answers for the program itself where Wine cannot walk its tree
+// SIZE "box" is the program's message box: its caption is the program's name alone, its size its text's.
 //   gaps                       the calls a screen reader also makes, which Wine may not answer, held
 //                              against the last focus found
 // END PASS, END FAIL, END UNHELD (Wine does not answer what would be held), END MISSING (no such window)
@@ -243,6 +247,114 @@ const Row kExitScreen[] = {
     {L"Click Here To Visit Velmora Softwares", Match::Exact, kHyperlink, nullptr, Y, Y, U},
 };
 
+// The same windows in German and Spanish, as the catalogs word them; the update reminder's box with Qt's
+// own buttons from Qt's catalog beside the program. A name in English where the catalog is German fails.
+const Row kBirthDetailsDe[] = {
+    {L"Geburtsdaten", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Persönliche Angaben", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Name", Match::Exact, kEdit, L"Ada Lovelace", Y, Y, N},
+    {L"Geburtsmonat", Match::Exact, kComboBox, L"Juni", Y, Y, N},
+    {L"Geburtstag", Match::Exact, kComboBox, L"5", Y, Y, N},
+    {L"Geburtsjahr", Match::Exact, kComboBox, L"1990", Y, Y, N},
+    {L"Finanzastrologische Deutung erstellen", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Gespeicherte Deutung öffnen", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Diskussionsforum besuchen", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Angebote", Match::Exact, kGroup, nullptr, N, Y, U},
+};
+
+const Row kResultDe[] = {
+    {L"Finanzastrologische Deutung: Zwillinge", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Sternzeichenprofil", Match::Exact, kTab, nullptr, Y, Y, U},
+    {L"Sternzeichenprofil", Match::Exact, kTabItem, nullptr, U, Y, U},
+    {L"Finanzprofil", Match::Exact, kTabItem, nullptr, U, Y, U},
+    {L"Sternzeichenprofil", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Element", Match::Exact, kText, nullptr, N, Y, U},
+    {L"Element", Match::Exact, kEdit, L"Luft", Y, Y, Y},
+    {L"Herrscherplanet", Match::Exact, kEdit, L"Merkur", Y, Y, Y},
+    {L"Glückszahl", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Glücksfarbe", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Glückstag", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Passt zu", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Geburtsstein", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Qualität", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Berühmte Menschen dieses Sternzeichens", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Stärken", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Schwächen", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Zwillinge", Match::Exact, kImage, nullptr, N, Y, U},
+    {L"Drucken", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Beenden", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Zurück", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Diskussionsforum besuchen", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Co-Branding-Angebot", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Zwillinge", Match::NameOrHelpHolds, kAnyType, nullptr, U, U, U},
+};
+
+const Row kResultMoneyDe[] = {
+    {L"Finanzastrologische Deutung: Zwillinge", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Finanzprofil", Match::Exact, kTab, nullptr, Y, Y, U},
+    {L"Finanzprofil", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Finanzprofil", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Drucken", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Beenden", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Zurück", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Diskussionsforum besuchen", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Co-Branding-Angebot", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+};
+
+const Row kReportDe[] = {
+    {L"Kestrav Financial Astrology v1.10", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Bericht", Match::Exact, kEdit, nullptr, Y, Y, Y},
+    {L"Speichern", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Drucken", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Diskussionsforum besuchen", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Full-Branding-Angebot", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+};
+
+const Row kExitScreenDe[] = {
+    {L"Kestrav Financial Astrology v1.10", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Klick hier und besuche jetzt www.velmorasoftwares.example", Match::Exact, kCheckBox, nullptr, Y, Y, U},
+    {L"Beenden", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Weiterempfehlen", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Dein Name", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Deine E-Mail-Adresse", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Name deines Freundes", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"E-Mail-Adresse deines Freundes", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Jetzt weiterempfehlen", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Velmora Softwares herunterladen", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Zur Website von Velmora Softwares", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+};
+
+// The two sentences are parted by a carriage return alone, as the catalog has them.
+const Row kUpdateReminderDe[] = {
+    {L"Kestrav Financial Astrology", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Möglicherweise gibt es ein Update für dieses Programm.\rMöchtest du nach einem Update suchen?",
+     Match::Exact, kText, nullptr, N, Y, U},
+    {L"Ja", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Nein", Match::Exact, kButton, nullptr, Y, Y, U},
+};
+
+// Nothing is typed into it before it is read.
+const Row kBirthDetailsEs[] = {
+    {L"Datos de nacimiento", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Datos personales", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Nombre", Match::Exact, kEdit, nullptr, Y, Y, N},
+    {L"Mes de nacimiento", Match::Exact, kComboBox, nullptr, Y, Y, N},
+    {L"Día de nacimiento", Match::Exact, kComboBox, nullptr, Y, Y, N},
+    {L"Año de nacimiento", Match::Exact, kComboBox, nullptr, Y, Y, N},
+    {L"Obtener mi lectura de astrología financiera", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Abrir una lectura guardada", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"Visitar el foro", Match::Exact, kHyperlink, nullptr, Y, Y, U},
+    {L"Ofertas", Match::Exact, kGroup, nullptr, N, Y, U},
+};
+
+const Row kUpdateReminderEs[] = {
+    {L"Kestrav Financial Astrology", Match::Window, kWindow, nullptr, Y, Y, U},
+    {L"Puede que haya una actualización disponible para este programa.\r¿Quieres comprobar si la hay?",
+     Match::Exact, kText, nullptr, N, Y, U},
+    {L"Sí", Match::Exact, kButton, nullptr, Y, Y, U},
+    {L"No", Match::Exact, kButton, nullptr, Y, Y, U},
+};
+
 struct Table {
     const char* name;
     const Row* rows;
@@ -252,9 +364,19 @@ template <std::size_t N> Table table(const char* name, const Row (&rows)[N]) {
     return {name, rows, N};
 }
 const Table kTables[] = {
-    table("birth-details", kBirthDetails), table("result", kResult),
-    table("result-money", kResultMoney),   table("report", kReport),
+    table("birth-details", kBirthDetails),
+    table("result", kResult),
+    table("result-money", kResultMoney),
+    table("report", kReport),
     table("exit-screen", kExitScreen),
+    table("birth-details-de", kBirthDetailsDe),
+    table("result-de", kResultDe),
+    table("result-money-de", kResultMoneyDe),
+    table("report-de", kReportDe),
+    table("exit-screen-de", kExitScreenDe),
+    table("update-reminder-de", kUpdateReminderDe),
+    table("birth-details-es", kBirthDetailsEs),
+    table("update-reminder-es", kUpdateReminderEs),
 };
 
 // --- The client calls, found at run time.
@@ -584,7 +706,7 @@ bool hold(const Row& row, const std::vector<Element>& tree) {
 
 struct Search {
     const wchar_t* title;
-    int width, height;
+    int width, height; // a width of -1: any size
     HWND found;
 };
 
@@ -595,7 +717,8 @@ BOOL CALLBACK consider(HWND hwnd, LPARAM data) {
     if (!IsWindowVisible(hwnd) || !GetWindowTextW(hwnd, title, 256) ||
         std::wcscmp(title, search->title) != 0 || !GetClientRect(hwnd, &client))
         return TRUE;
-    if (client.right - client.left != search->width || client.bottom - client.top != search->height)
+    if (search->width >= 0 &&
+        (client.right - client.left != search->width || client.bottom - client.top != search->height))
         return TRUE;
     search->found = hwnd;
     return FALSE;
@@ -613,6 +736,8 @@ public:
             return focus(request[1], request[2], wide(request[3]), request[4] == "moved");
         if (what == "hold" && request.size() == 3)
             return holdTable(request[1], request[2]);
+        if (what == "name" && request.size() == 3)
+            return windowName(request[1], wide(request[2]));
         if (what == "gaps" && request.size() == 1)
             return gaps();
         std::printf("no such request: %s\nEND FAIL\n", what.c_str());
@@ -634,14 +759,17 @@ private:
     std::wstring lastName_;
     int lastType_ = 0;
 
-    // The shown window of that client size, waited for up to the patience.
+    // The shown window of that client size, or the message box for "box", waited for up to the patience.
     HWND find(const std::string& size) const {
         int width = 0, height = 0;
-        if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2)
+        // A box is captioned with the program's name alone, and sized by its text.
+        const bool box = size == "box";
+        if (!box && std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2)
             return nullptr;
         const DWORD deadline = GetTickCount() + static_cast<DWORD>(patience_) * 1000;
         for (;;) {
-            Search search{L"Kestrav Financial Astrology v1.10", width, height, nullptr};
+            Search search{box ? L"Kestrav Financial Astrology" : L"Kestrav Financial Astrology v1.10",
+                          box ? -1 : width, height, nullptr};
             EnumWindows(consider, reinterpret_cast<LPARAM>(&search));
             if (search.found || static_cast<LONG>(GetTickCount() - deadline) > 0)
                 return search.found;
@@ -845,6 +973,37 @@ private:
         for (std::size_t i = 0; i < table->count; ++i)
             ok = hold(table->rows[i], window->elements) && ok;
         std::printf("%s\nEND %s\n", ok ? "every row holds" : "some rows do not hold", ok ? "PASS" : "FAIL");
+        return true;
+    }
+
+    // The window's own element alone, held against NAME: no step below it, so that it answers where Wine
+    // cannot walk the program's tree (Wine 8.0, see mta_twin.cpp) and leaves the program free to go on.
+    bool windowName(const std::string& size, const std::wstring& name) {
+        const HWND hwnd = find(size);
+        if (!hwnd) {
+            std::printf("no shown window %s\nEND MISSING\n",
+                        size == "box" ? "box" : ("of client size " + size).c_str());
+            return true;
+        }
+        UiaNode root = nullptr;
+        const HRESULT hr = uia_.nodeFromHandle(hwnd, &root);
+        if (FAILED(hr) || !root) {
+            std::printf("CALL UiaNodeFromHandle(window %p) -> HRESULT 0x%08lx\nEND FAIL\n",
+                        static_cast<void*>(hwnd), static_cast<unsigned long>(hr));
+            return true;
+        }
+        Element e;
+        e.node = root;
+        e.name = readProperty(uia_, root, kNameProperty, "Name");
+        e.type = readProperty(uia_, root, kControlTypeProperty, "ControlType");
+        e.helpText = readProperty(uia_, root, kHelpTextProperty, "HelpText");
+        e.description = readProperty(uia_, root, kFullDescriptionProperty, "FullDescription");
+        const bool ok = SUCCEEDED(e.name.hr) && e.name.supported && e.name.text == name && e.type.supported &&
+                        e.type.number == kWindow;
+        std::printf("%s  the window's own element: %s %s%s, %s \"%s\"\nEND %s\n", ok ? "PASS" : "FAIL",
+                    typeOf(e).c_str(), shown(e.name).c_str(), described(e).c_str(),
+                    ok ? "as" : "not a Window named", utf8(name).c_str(), ok ? "PASS" : "FAIL");
+        uia_.nodeRelease(root);
         return true;
     }
 
