@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>Download Velmora Softwares</source>
-        <translation>Velmora Softwares herunterladen</translation>
+        <translation>Mehr von Velmora Softwares</translation>
     </message>
     <message>
         <source>Click Here To Visit Velmora Softwares</source>

@@ -121,7 +121,7 @@ exit   | Tab            | Deine E-Mail-Adresse Text. |
 exit   | Tab            | Name deines Freundes Text. |
 exit   | Tab            | E-Mail-Adresse deines Freundes Text. |
 exit   | Tab            | [43] Jetzt weiterempfehlen Druckknopf. ; [48] Jetzt weiterempfehlen Knopf. |
-exit   | Tab            | [43] Velmora Softwares herunterladen Panel. ; [48] Velmora Softwares herunterladen ; Zur Website von Velmora Softwares Verknüpfung. | Beschriftung
+exit   | Tab            | [43] Mehr von Velmora Softwares Panel. ; [48] Mehr von Velmora Softwares ; Zur Website von Velmora Softwares Verknüpfung. | Beschriftung
 exit   | Tab            | Klick hier und besuche jetzt www.velmorasoftwares.example Kontrollkästchen nicht ausgewählt. |
 exit   | Tab            | [43] Beenden Druckknopf. ; [48] Beenden Knopf. |
 exit   | space          |  |

@@ -395,7 +395,7 @@ class TestA11yEvents : public QObject {
                    "> Tab",
                    "Focus push button 'Jetzt weiterempfehlen'",
                    "> Tab",
-                   "Enter panel 'Velmora Softwares herunterladen'",
+                   "Enter panel 'Mehr von Velmora Softwares'",
                    "Focus link 'Zur Website von Velmora Softwares'",
                    "> Tab",
                    "Focus check box 'Klick hier und besuche jetzt www.velmorasoftwares.example' = not "
@@ -406,7 +406,7 @@ class TestA11yEvents : public QObject {
                    "StateChanged check box 'Klick hier und besuche jetzt www.velmorasoftwares.example': not "
                    "checked",
                    "> Shift+Tab",
-                   "Enter panel 'Velmora Softwares herunterladen'",
+                   "Enter panel 'Mehr von Velmora Softwares'",
                    "Focus link 'Zur Website von Velmora Softwares'"};
     }
 

@@ -320,7 +320,7 @@ const Row kExitScreenDe[] = {
     {L"Name deines Freundes", Match::Exact, kEdit, nullptr, Y, Y, N},
     {L"E-Mail-Adresse deines Freundes", Match::Exact, kEdit, nullptr, Y, Y, N},
     {L"Jetzt weiterempfehlen", Match::Exact, kButton, nullptr, Y, Y, U},
-    {L"Velmora Softwares herunterladen", Match::Exact, kGroup, nullptr, N, Y, U},
+    {L"Mehr von Velmora Softwares", Match::Exact, kGroup, nullptr, N, Y, U},
     {L"Zur Website von Velmora Softwares", Match::Exact, kHyperlink, nullptr, Y, Y, U},
 };
 
