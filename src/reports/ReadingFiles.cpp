@@ -97,9 +97,9 @@ QString RefusalText(const EncodedReadingFile& file) {
     return QCoreApplication::translate(
                "ReadingFiles",
                "The reading was not saved: the name holds a character that a reading file cannot keep (%1). "
-               "Such characters are rare; the flag emoji of Scotland, England and Wales are made with some "
-               "of "
-               "them. Please go back, type the name without that character, and save the reading again.")
+               "Such characters are rare; the flag emoji of Scotland, England and Wales are made with "
+               "some of them. Please go back, type the name without that character, and save the reading "
+               "again.")
         .arg(code);
 }
 
