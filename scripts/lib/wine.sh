@@ -133,14 +133,24 @@ wine_keep_up() {
 # driver, so that none of them shows ("The explorer process failed to start"). The desktop is ready once
 # it has its windows on the X server; it ends with the keeper. Its output goes to DIR/desktop.out.
 wine_desktop_up() {
-    local dir=$1 deadline status=0
-    wine_start "$dir/desktop.out" start explorer.exe /desktop || return 1
-    # start hands over to the desktop and ends.
-    wait "$WINE_PID" || status=$?
-    if [ "$status" -ne 0 ]; then
+    local dir=$1 deadline status attempt from
+    for attempt in 1 2; do
+        status=0
+        from=$(stat -c %s "$dir/desktop.out" 2>/dev/null || echo 0)
+        wine_start "$dir/desktop.out" start explorer.exe /desktop || return 1
+        # start hands over to the desktop and ends.
+        wait "$WINE_PID" || status=$?
+        [ "$status" -ne 0 ] || break
+        # The shell's "Internal error." with no desktop window: Wine's start of the process failed before the
+        # process was there (as for start /unix in tests/wine/installer.sh), which alone is tried once more.
+        if [ "$attempt" -eq 1 ] && tail -c +$((from + 1)) "$dir/desktop.out" | grep -q 'ShellExecuteEx failed: Internal error' &&
+            ! xdotool search --classname '^explorer\.exe$' >/dev/null 2>&1; then
+            echo "Wine did not start the prefix's desktop (ShellExecuteEx: Internal error); starting it once more" >&"$WINE_NOTES"
+            continue
+        fi
         echo "start explorer.exe /desktop ended with $status: $(tail -n 3 "$dir/desktop.out")" >&"$WINE_NOTES"
         return 1
-    fi
+    done
     deadline=$((SECONDS + ${WINE_START_SECONDS:-180}))
     until xdotool search --classname '^explorer\.exe$' >/dev/null 2>&1; do
         if ((SECONDS >= deadline)); then
