@@ -307,9 +307,14 @@ crashes=$(grep -a -h 'wine: Unhandled' "$WORK/app.log" "$WORK/setup.log" 2>/dev/
 wine_crashes=$(cat "$WORK/keeper/keeper-before.out" "$WORK/keeper/keeper.out" "$WORK/keeper/desktop.out" 2>/dev/null |
     grep -a -o 'wine: Unhandled[^,]*' | paste -s -d ';' -) || true
 [ -z "$wine_crashes" ] || log "one of Wine's own processes crashed (not the program, a setup or an uninstaller): $wine_crashes"
-# The user's settings, the one thing expected to differ.
-awk '/^\[HKEY_CURRENT_USER\\Software\\kestrav-financial-astrology/ || $0 == "[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]" {
-         skip = 1; next } /^\[/ { skip = 0 } !skip' "$WORK/after.reg" >"$WORK/after-without-settings.reg"
+# The user's settings, the one thing expected to differ; and the debugger's key, in both snapshots: a
+# Wine process may have crashed before the first one as well.
+without_settings() {
+    awk '/^\[HKEY_CURRENT_USER\\Software\\kestrav-financial-astrology/ || $0 == "[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]" {
+             skip = 1; next } /^\[/ { skip = 0 } !skip' "$1"
+}
+without_settings "$WORK/after.reg" >"$WORK/after-without-settings.reg"
+without_settings "$WORK/before.reg" >"$WORK/before.reg.tmp" && mv "$WORK/before.reg.tmp" "$WORK/before.reg"
 # Two keys of Windows' own, which every Windows has and a fresh Wine prefix has not: the user's classes and
 # the user's Add/Remove entries. A per-user setup makes them; they stay, empty.
 windows_keys() {
